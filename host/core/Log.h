@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+std::string_view LogLevelName(LogLevel level);
+
+struct LogEntry {
+  LogLevel level;
+  std::string text;
+};
+
+class LogSink {
+ public:
+  virtual ~LogSink() = default;
+  virtual void Write(const LogEntry& entry) = 0;
+};
+
+// The engine's log. Text is kept exactly as given: rich-text tags and Cyrillic pass untouched.
+class Log {
+ public:
+  void Write(LogLevel level, std::string_view text);
+  void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
+  void Info(std::string_view text) { Write(LogLevel::Info, text); }
+  void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+  void Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+  void AddSink(LogSink& sink);
+  void RemoveSink(LogSink& sink);
+
+ private:
+  std::vector<LogSink*> sinks_;
+};
+
+// Writes entries at or above a level to standard error.
+class ConsoleLogSink final : public LogSink {
+ public:
+  explicit ConsoleLogSink(LogLevel minimum = LogLevel::Info) : minimum_(minimum) {}
+  void SetMinimumLevel(LogLevel minimum) { minimum_ = minimum; }
+  void Write(const LogEntry& entry) override;
+
+ private:
+  LogLevel minimum_;
+};
+
+// Keeps every entry, so tests can assert on what was logged.
+class LogCapture final : public LogSink {
+ public:
+  explicit LogCapture(Log& log);
+  ~LogCapture() override;
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  void Write(const LogEntry& entry) override { entries_.push_back(entry); }
+  const std::vector<LogEntry>& Entries() const { return entries_; }
+  bool Contains(LogLevel level, std::string_view text) const;
+  int Count(LogLevel level) const;
+  void Clear() { entries_.clear(); }
+
+ private:
+  Log& log_;
+  std::vector<LogEntry> entries_;
+};
+
+}  // namespace host

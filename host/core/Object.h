@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace host {
+
+namespace detail {
+// Shared by an object and every handle to it, so handles can tell when it is gone.
+struct Lifetime {
+  bool alive = true;  // false from the moment the object is destroyed
+  bool freed = false;  // true once its memory is released
+};
+}  // namespace detail
+
+// Base of scene objects and components: a name, an instance id and a destroyed flag.
+class Object {
+ public:
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  virtual const std::string& Name() const { return name_; }
+  virtual void SetName(std::string name) { name_ = std::move(name); }
+  int InstanceId() const { return instanceId_; }
+  bool IsDestroyed() const { return !lifetime_->alive; }
+  const std::shared_ptr<detail::Lifetime>& Lifetime() const { return lifetime_; }
+
+ protected:
+  explicit Object(std::string name = {});
+  void SetInstanceId(int id) { instanceId_ = id; }
+  void MarkDestroyed() { lifetime_->alive = false; }
+
+ private:
+  std::string name_;
+  int instanceId_ = 0;
+  std::shared_ptr<detail::Lifetime> lifetime_;
+};
+
+}  // namespace host

@@ -1,0 +1,106 @@
+#include "host/scene/Transform.h"
+
+#include "host/scene/GameObject.h"
+
+namespace host {
+
+namespace {
+float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
+
+Vector3 DivideScale(Vector3 value, Vector3 by) {
+  return {SafeDivide(value.x, by.x), SafeDivide(value.y, by.y), SafeDivide(value.z, by.z)};
+}
+}  // namespace
+
+Transform* Transform::Parent() const {
+  host::GameObject* parent = GameObject().Parent();
+  return parent != nullptr ? &parent->Transform() : nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  GameObject().SetParent(parent != nullptr ? &parent->GameObject() : nullptr, worldPositionStays);
+}
+
+std::size_t Transform::ChildCount() const { return GameObject().ChildCount(); }
+
+Transform& Transform::GetChild(std::size_t index) const { return GameObject().Child(index).Transform(); }
+
+Vector3 Transform::Position() const {
+  const Transform* parent = Parent();
+  return parent != nullptr ? parent->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 position) {
+  const Transform* parent = Parent();
+  localPosition_ = parent != nullptr ? parent->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::Rotation() const {
+  const Transform* parent = Parent();
+  return parent != nullptr ? parent->Rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+  const Transform* parent = Parent();
+  localRotation_ = parent != nullptr ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation;
+}
+
+Vector3 Transform::LossyScale() const {
+  const Transform* parent = Parent();
+  return parent != nullptr ? Vector3::Scale(parent->LossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::TransformPoint(Vector3 point) const {
+  const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, point);
+  const Transform* parent = Parent();
+  return parent != nullptr ? parent->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 point) const {
+  const Transform* parent = Parent();
+  const Vector3 inParent = parent != nullptr ? parent->InverseTransformPoint(point) : point;
+  return DivideScale(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
+}
+
+Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
+  return Quaternion::Inverse(Rotation()) * direction;
+}
+
+Vector3 Transform::TransformVector(Vector3 vector) const {
+  const Vector3 inParent = localRotation_ * Vector3::Scale(localScale_, vector);
+  const Transform* parent = Parent();
+  return parent != nullptr ? parent->TransformVector(inParent) : inParent;
+}
+
+Matrix4x4 Transform::LocalToWorldMatrix() const {
+  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  const Transform* parent = Parent();
+  return parent != nullptr ? parent->LocalToWorldMatrix() * local : local;
+}
+
+void Transform::Translate(Vector3 translation, Space relativeTo) {
+  SetPosition(Position() + (relativeTo == Space::Self ? TransformDirection(translation) : translation));
+}
+
+void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
+  const Quaternion turn = Quaternion::Euler(eulerDegrees);
+  if (relativeTo == Space::Self) {
+    localRotation_ = localRotation_ * turn;
+  } else {
+    SetRotation(turn * Rotation());
+  }
+}
+
+void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
+  const Vector3 toward = worldPoint - Position();
+  if (toward.SqrMagnitude() > 0.0f) SetRotation(Quaternion::LookRotation(toward, worldUp));
+}
+
+void Transform::SetWorldPlacement(const WorldPlacement& placement) {
+  SetPosition(placement.position);
+  SetRotation(placement.rotation);
+  const Transform* parent = Parent();
+  localScale_ = parent != nullptr ? DivideScale(placement.scale, parent->LossyScale()) : placement.scale;
+}
+
+}  // namespace host
