@@ -43,41 +43,39 @@ constexpr float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Cla
 constexpr float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }
 
 constexpr float MoveTowards(float current, float target, float maxDelta) {
-    return Abs(target - current) <= maxDelta ? target : current + Sign(target - current) * maxDelta;
+  return Abs(target - current) <= maxDelta ? target : current + Sign(target - current) * maxDelta;
 }
 
 constexpr float SmoothStep(float from, float to, float t) {
-    t = Clamp01(t);
-    t = t * t * (3.0f - 2.0f * t);
-    return to * t + from * (1.0f - t);
+  t = Clamp01(t);
+  t = t * t * (3.0f - 2.0f * t);
+  return to * t + from * (1.0f - t);
 }
 
 // Relative tolerance for large values, a few denormal steps near zero.
-constexpr bool Approximately(float a, float b) {
-    return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
-}
+constexpr bool Approximately(float a, float b) { return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f); }
 
 // The clamp keeps float rounding from returning a value just outside [0, length].
 inline float Repeat(float t, float length) { return Clamp(t - Floor(t / length) * length, 0.0f, length); }
 
 inline float PingPong(float t, float length) {
-    t = Repeat(t, length * 2.0f);
-    return length - Abs(t - length);
+  t = Repeat(t, length * 2.0f);
+  return length - Abs(t - length);
 }
 
 inline float DeltaAngle(float current, float target) {
-    float delta = Repeat(target - current, 360.0f);
-    return delta > 180.0f ? delta - 360.0f : delta;
+  float delta = Repeat(target - current, 360.0f);
+  return delta > 180.0f ? delta - 360.0f : delta;
 }
 
 inline float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
 
 inline float MoveTowardsAngle(float current, float target, float maxDelta) {
-    float delta = DeltaAngle(current, target);
-    if (-maxDelta < delta && delta < maxDelta) {
-        return target;
-    }
-    return MoveTowards(current, current + delta, maxDelta);
+  float delta = DeltaAngle(current, target);
+  if (-maxDelta < delta && delta < maxDelta) {
+    return target;
+  }
+  return MoveTowards(current, current + delta, maxDelta);
 }
 
 }  // namespace host::Mathf

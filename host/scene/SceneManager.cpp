@@ -122,6 +122,7 @@ void SceneManager::Load(const Request& request) {
   }
   Scene& loaded = AddScene(std::move(scene));
   if (request.mode == LoadSceneMode::Single || activeScene_ == nullptr) activeScene_ = &loaded;
+  SceneBuilt.Raise(loaded);
   loaded.MarkLoaded();
   request.operation->done_ = true;
   SceneLoaded.Raise(loaded, request.mode);

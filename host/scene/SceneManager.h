@@ -61,6 +61,9 @@ class SceneManager {
   void DontDestroyOnLoad(GameObject& object);
   Scene* KeptScene() const { return keptScene_; }
 
+  // Raised when a loading scene's objects exist, the scenes it replaces are gone and none of its
+  // objects has run a hook yet: the moment for installers and injection.
+  Event<Scene&> SceneBuilt;
   // Raised once a scene has loaded and its objects ran their creation hooks.
   Event<Scene&, LoadSceneMode> SceneLoaded;
   Event<Scene&> SceneUnloaded;

@@ -18,24 +18,23 @@ inline void PrintTo(Color c, std::ostream* os) { *os << c.ToString(); }
 namespace host::test {
 
 inline ::testing::AssertionResult Near(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
-    const float error = Vector3::Distance(actual, expected);
-    if (error <= tolerance) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << actual.ToString() << " is " << error << " away from "
-                                         << expected.ToString();
+  const float error = Vector3::Distance(actual, expected);
+  if (error <= tolerance) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << actual.ToString() << " is " << error << " away from " << expected.ToString();
 }
 
 inline ::testing::AssertionResult Near(const Matrix4x4& actual, const Matrix4x4& expected, float tolerance = 1e-5f) {
-    for (int row = 0; row < 4; ++row) {
-        for (int col = 0; col < 4; ++col) {
-            if (Mathf::Abs(actual(row, col) - expected(row, col)) > tolerance) {
-                return ::testing::AssertionFailure() << "element (" << row << ", " << col << ") is " << actual(row, col)
-                                                     << ", expected " << expected(row, col);
-            }
-        }
+  for (int row = 0; row < 4; ++row) {
+    for (int col = 0; col < 4; ++col) {
+      if (Mathf::Abs(actual(row, col) - expected(row, col)) > tolerance) {
+        return ::testing::AssertionFailure() << "element (" << row << ", " << col << ") is " << actual(row, col)
+                                             << ", expected " << expected(row, col);
+      }
     }
-    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace host::test
