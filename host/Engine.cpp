@@ -1,6 +1,7 @@
 #include "host/Engine.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -8,6 +9,15 @@
 #include "host/scene/Transform.h"
 
 namespace host {
+
+namespace {
+Engine* currentEngine = nullptr;
+}  // namespace
+
+Engine& Engine::Current() {
+  if (currentEngine == nullptr) throw std::logic_error("No engine is running.");
+  return *currentEngine;
+}
 
 Engine::Engine(EngineOptions options)
     : options_(options),
@@ -17,12 +27,14 @@ Engine::Engine(EngineOptions options)
       delayed_(time_),
       scenes_(*this) {
   log_.AddSink(console_);
+  previousCurrent_ = std::exchange(currentEngine, this);
 }
 
 Engine::~Engine() {
   scenes_.UnloadAll();
   while (!services_.empty()) services_.pop_back();
   log_.RemoveSink(console_);
+  currentEngine = previousCurrent_;
 }
 
 void Engine::Tick(float realSeconds) {

@@ -75,6 +75,10 @@ class Engine {
 
   int NextInstanceId() { return ++lastInstanceId_; }
 
+  // The engine of the running program, for static facades: the latest one constructed that is
+  // still alive. Throws std::logic_error when there is none.
+  static Engine& Current();
+
  private:
   friend class Component;
 
@@ -115,6 +119,7 @@ class Engine {
   std::vector<std::pair<std::type_index, std::unique_ptr<ServiceBase>>> services_;
   int lastInstanceId_ = 0;
   bool inFrame_ = false;
+  Engine* previousCurrent_ = nullptr;
   SceneManager scenes_;  // last: its scenes are unloaded while everything above still exists
 };
 

@@ -1,16 +1,43 @@
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "host/Engine.h"
+#include "host/platform/PersistentData.h"
 #include "host/scene/Transform.h"
 
 namespace test {
 
-// A fresh engine per test, quiet on the console, with every log line captured.
+// A folder of its own under the system's temporary folder, removed with everything in it.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "lanethrow-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
+    path_ = pattern;
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A fresh engine per test, quiet on the console, with every log line captured and a persistent
+// data folder of its own.
 struct TestEngine {
-  TestEngine() : engine(Options()), log(engine.Log()) {}
+  TestEngine() : engine(Options()), log(engine.Log()) {
+    engine.Service<host::PersistentData>().SetPath(dataFolder.Path());
+  }
 
   static host::EngineOptions Options() {
     host::EngineOptions options;
@@ -19,6 +46,7 @@ struct TestEngine {
     return options;
   }
 
+  TemporaryFolder dataFolder;
   host::Engine engine;
   host::LogCapture log;
 };

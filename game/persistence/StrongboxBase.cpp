@@ -1,0 +1,58 @@
+#include "game/persistence/StrongboxBase.h"
+
+#include <filesystem>
+
+#include "host/Engine.h"
+#include "host/platform/BuildFlags.h"
+
+namespace Tallowick::Strongbox {
+
+namespace {
+struct StrongboxBaseState {
+  explicit StrongboxBaseState(host::Engine&) {}
+  const StrongboxSettings* settings = nullptr;
+  host::Event<> onSavesDeleted;
+};
+
+StrongboxBaseState& State() { return host::Engine::Current().Service<StrongboxBaseState>(); }
+}  // namespace
+
+const StrongboxSettings& StrongboxBase::GetSettings() {
+  StrongboxBaseState& state = State();
+  if (state.settings == nullptr) {
+    const StrongboxSettings* builtin = nullptr;
+    state.settings = builtin != nullptr ? builtin : &StrongboxSettings::DefaultSettings();
+  }
+  return *state.settings;
+}
+
+void StrongboxBase::DeleteAllSaves() {
+  DeleteSaves();
+  OnSavesDeleted().Raise();
+}
+
+void StrongboxBase::DeleteSaves() {
+  const std::filesystem::path folder = GetSettings().SavesFullDirectory();
+  if (!std::filesystem::is_directory(folder)) return;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (!entry.is_directory()) std::filesystem::remove(entry.path());
+  }
+}
+
+std::string StrongboxBase::GetProfileFileName(const std::string& profileName) {
+  return GetSettings().ProfilePrefix() + profileName;
+}
+
+int StrongboxBase::GetEncryptionKeyWithCurrentSettings() {
+  const StrongboxSettings& settings = GetSettings();
+  const host::BuildFlags& flags = host::Engine::Current().Service<host::BuildFlags>();
+  const bool development = flags.IsDevelopmentBuild() || flags.IsEditor();
+  const bool scramble = development ? settings.EncryptInDevBuilds() : settings.EncryptInRelease();
+  return scramble ? settings.EncryptionKey() : 0;
+}
+
+bool StrongboxBase::IsEditor() { return host::Engine::Current().Service<host::BuildFlags>().IsEditor(); }
+
+host::Event<>& StrongboxBase::OnSavesDeleted() { return State().onSavesDeleted; }
+
+}  // namespace Tallowick::Strongbox

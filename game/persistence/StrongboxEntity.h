@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/persistence/SaveData.h"
+#include "game/persistence/SaveProfile.h"
+#include "game/persistence/StrongboxGeneric.h"
+
+namespace Tallowick::Strongbox {
+
+// The game's save store.
+class StrongboxEntity : public StrongboxGeneric<SaveData, SaveProfile> {};
+
+// The editor stand-in for the game's save file.
+class ScriptableSaveData : public ScriptableSaveDataGeneric<SaveData> {};
+
+}  // namespace Tallowick::Strongbox

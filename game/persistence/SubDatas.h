@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Tallowick::Strongbox::SubDatas {
+
+struct LevelInfo {
+  int LevelIndex = 0;  // levels won so far
+
+  template <class Self, class Visit>
+  static void VisitMembers(Self& self, Visit&& visit) {
+    visit("LevelIndex", self.LevelIndex);
+  }
+};
+
+struct TutorialInfo {
+  std::vector<std::string> completed;  // tutorial identifiers in order of completion
+
+  template <class Self, class Visit>
+  static void VisitMembers(Self& self, Visit&& visit) {
+    visit("completed", self.completed);
+  }
+};
+
+struct SettingsInfo {
+  bool isVibrationAllowed = true;
+
+  template <class Self, class Visit>
+  static void VisitMembers(Self& self, Visit&& visit) {
+    visit("isVibrationAllowed", self.isVibrationAllowed);
+  }
+};
+
+}  // namespace Tallowick::Strongbox::SubDatas

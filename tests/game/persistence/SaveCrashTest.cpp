@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "SaveTestSupport.h"
+#include "game/persistence/StrongboxEntity.h"
+
+namespace {
+
+using Tallowick::Strongbox::StrongboxEntity;
+
+// Runs in the child: counts up from what the save holds, saving after every step, until killed.
+[[noreturn]] void WriteForever(const std::filesystem::path& dataFolder) {
+  host::EngineOptions options;
+  options.consoleLogLevel = host::LogLevel::Error;
+  host::Engine engine(options);
+  engine.Service<host::PersistentData>().SetPath(dataFolder);
+  auto& save = StrongboxEntity::Save();
+  const int* counter = save.resources.TryGetValue("Counter");
+  for (int next = counter != nullptr ? *counter + 1 : 1;; ++next) save.SetResourceValue("Counter", next);
+}
+
+int CounterIn(const std::string& text) {
+  const nlohmann::json json = nlohmann::json::parse(text);
+  const auto& keys = json.at("resources").at("_keys");
+  return keys.empty() ? 0 : json.at("resources").at("_values").at(0).get<int>();
+}
+
+TEST(SaveCrashTest, KilledWritersNeverLeaveATornSave) {
+  test::TemporaryFolder folder;
+  const std::filesystem::path savePath = folder.Path() / "Prog" / "SData.json";
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
+  int lastCounter = 0;
+  int kills = 0;
+  while (kills < 200) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) WriteForever(folder.Path());
+    ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ++kills;
+    if (!std::filesystem::exists(savePath)) continue;  // killed before its first write
+    const std::string text = test::ReadFile(savePath);
+    int counter = 0;
+    ASSERT_NO_THROW(counter = CounterIn(text)) << "after kill " << kills << ": " << text;
+    ASSERT_GE(counter, lastCounter) << "a later state never goes back to an earlier one";
+    lastCounter = counter;
+  }
+  EXPECT_GT(lastCounter, 0) << "the writers got to write";
+}
+
+}  // namespace
