@@ -7,17 +7,28 @@ namespace host {
 
 std::string_view LogLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "unknown";
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
+  if (!Enabled(level)) return;
   const LogEntry entry{level, std::string(text)};
-  for (LogSink* sink : sinks_) sink->Write(entry);
+  for (LogSink* sink : sinks_) {
+    if (sink->Accepts(level)) sink->Write(entry);
+  }
+}
+
+bool Log::Enabled(LogLevel level) const {
+  return std::any_of(sinks_.begin(), sinks_.end(), [&](const LogSink* sink) { return sink->Accepts(level); });
 }
 
 void Log::AddSink(LogSink& sink) { sinks_.push_back(&sink); }
@@ -25,7 +36,6 @@ void Log::AddSink(LogSink& sink) { sinks_.push_back(&sink); }
 void Log::RemoveSink(LogSink& sink) { std::erase(sinks_, &sink); }
 
 void ConsoleLogSink::Write(const LogEntry& entry) {
-  if (entry.level < minimum_) return;
   const std::string_view name = LogLevelName(entry.level);
   std::fprintf(stderr, "[%.*s] %s\n", static_cast<int>(name.size()), name.data(), entry.text.c_str());
 }

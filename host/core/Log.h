@@ -19,6 +19,7 @@ class LogSink {
  public:
   virtual ~LogSink() = default;
   virtual void Write(const LogEntry& entry) = 0;
+  virtual bool Accepts(LogLevel level) const = 0;
 };
 
 // The engine's log. Text is kept exactly as given: rich-text tags and Cyrillic pass untouched.
@@ -29,6 +30,9 @@ class Log {
   void Info(std::string_view text) { Write(LogLevel::Info, text); }
   void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
   void Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+  // Whether any sink takes this level, so callers can skip building a text nobody reads.
+  bool Enabled(LogLevel level) const;
 
   void AddSink(LogSink& sink);
   void RemoveSink(LogSink& sink);
@@ -43,6 +47,7 @@ class ConsoleLogSink final : public LogSink {
   explicit ConsoleLogSink(LogLevel minimum = LogLevel::Info) : minimum_(minimum) {}
   void SetMinimumLevel(LogLevel minimum) { minimum_ = minimum; }
   void Write(const LogEntry& entry) override;
+  bool Accepts(LogLevel level) const override { return level >= minimum_; }
 
  private:
   LogLevel minimum_;
@@ -57,6 +62,7 @@ class LogCapture final : public LogSink {
   LogCapture& operator=(const LogCapture&) = delete;
 
   void Write(const LogEntry& entry) override { entries_.push_back(entry); }
+  bool Accepts(LogLevel) const override { return true; }
   const std::vector<LogEntry>& Entries() const { return entries_; }
   bool Contains(LogLevel level, std::string_view text) const;
   int Count(LogLevel level) const;

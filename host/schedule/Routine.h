@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -9,6 +10,11 @@
 namespace host {
 
 namespace detail {
+// Routine frames come from size-classed free lists, so starting routines during play does not
+// allocate once warm.
+void* AllocateRoutineFrame(std::size_t size);
+void FreeRoutineFrame(void* frame, std::size_t size) noexcept;
+
 enum class WaitKind { NextFrame, ScaledSeconds, RealSeconds, EndOfFrame, Until };
 
 struct RoutineWait {
@@ -24,6 +30,9 @@ class [[nodiscard]] Routine {
   struct promise_type {
     detail::RoutineWait wait;
     std::exception_ptr error;
+
+    static void* operator new(std::size_t size) { return detail::AllocateRoutineFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { detail::FreeRoutineFrame(frame, size); }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -1,8 +1,8 @@
 #include "host/schedule/RoutineScheduler.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace host {
 
@@ -47,7 +47,8 @@ void RoutineScheduler::Step(std::size_t index) {
   entry.running = false;
   if (handle.done()) {
     if (handle.promise().error) {
-      log_.Error(fmt::format("Unhandled error in a routine of '{}': {}", entry.ownerLifetime->freed ? "" : entry.owner->Name(),
+      log_.Error(fmt::format("Unhandled error in a routine of '{}': {}",
+                             entry.ownerLifetime->freed ? "" : entry.owner->Name(),
                              DescribeError(handle.promise().error)));
     }
     Finish(entry);

@@ -36,6 +36,8 @@ class TemporaryFolder {
 // data folder of its own.
 struct TestEngine {
   TestEngine() : engine(Options()), log(engine.Log()) {
+    // Expected errors are asserted on through the capture; the console stays quiet.
+    engine.Log().RemoveSink(engine.Console());
     engine.Service<host::PersistentData>().SetPath(dataFolder.Path());
   }
 

@@ -1,0 +1,33 @@
+#include "game/flow/HapticsManager.h"
+
+#include "game/persistence/StrongboxEntity.h"
+#include "host/Engine.h"
+
+namespace {
+struct HapticsState {
+  explicit HapticsState(host::Engine&) {}
+  bool isHapticsAllowed = true;
+};
+
+HapticsState& State() { return host::Engine::Current().Service<HapticsState>(); }
+host::Haptics& Device() { return host::Engine::Current().Service<host::Haptics>(); }
+}  // namespace
+
+void HapticsManager::OnCreate() {
+  SetHapticsEnabled(Tallowick::Strongbox::StrongboxEntity::Save().Settings.isVibrationAllowed);
+}
+
+void HapticsManager::SetHapticsEnabled(bool state) {
+  State().isHapticsAllowed = state;
+  Device().SetActive(state);
+  Tallowick::Strongbox::StrongboxEntity::Save().Settings.isVibrationAllowed = state;
+  Tallowick::Strongbox::StrongboxEntity::SaveChanged();
+}
+
+void HapticsManager::PlayMinorHaptic() { PlayVibration(host::HapticPattern::LightImpact); }
+
+void HapticsManager::PlayVibration(host::HapticPattern type) {
+  if (State().isHapticsAllowed) Device().Play(type);
+}
+
+bool HapticsManager::IsHapticsAllowed() { return State().isHapticsAllowed; }

@@ -1,0 +1,33 @@
+#include "game/health/HitZone.h"
+
+#include <algorithm>
+
+#include "host/Engine.h"
+
+void HitZone::TakeHit() { OnHitTaken.Raise(); }
+
+void HitZone::TakeStun(float duration) { OnStunTaken.Raise(duration); }
+
+void HitZone::TakeFreeze(float duration) { OnFreezeTaken.Raise(duration); }
+
+void HitZone::TakeKnockback(float power) { OnKnockbackTaken.Raise(power); }
+
+void HitZone::TakeDamage(float dmg) {
+  if (incomingDmgMultiplier <= 0.0f) return;
+  healthSystem->TakeDamage(incomingDmgMultiplier * dmg);
+}
+
+void HitZone::TakeDOT(float dps, float duration) {
+  if (incomingDmgMultiplier <= 0.0f) return;
+  StartRoutine(DamageOverTime(dps, duration));
+}
+
+host::Routine HitZone::DamageOverTime(float dps, float duration) {
+  float timeLeft = duration;
+  while (timeLeft > 0.0f && healthSystem && !healthSystem->IsDead()) {
+    co_await host::EndOfFrame{};
+    const float step = std::min(Engine().Time().DeltaTime(), timeLeft);
+    healthSystem->TakeDamage(step * dps);
+    timeLeft -= step;
+  }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/math/Color.h"
+#include "host/scene/Component.h"
+
+namespace host::ui {
+
+class RectTransform;
+
+// Something a canvas draws in its element's rectangle.
+class Graphic : public Component {
+ public:
+  host::Color color = host::Color::White();
+  // Takes pointer events over its rectangle, hiding what lies under it from the pointer.
+  bool raycastTarget = true;
+
+  ui::RectTransform& RectTransform() const;
+
+ protected:
+  Graphic() = default;
+  void OnCreate() override;
+  bool TakesFrameSteps() const override { return false; }
+};
+
+}  // namespace host::ui

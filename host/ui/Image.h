@@ -1,0 +1,35 @@
+#pragma once
+
+#include "host/ui/Graphic.h"
+#include "host/ui/Rect.h"
+#include "host/ui/Sprite.h"
+
+namespace host::ui {
+
+enum class FillOrigin { Left, Right };
+
+// The part of an image that is drawn: where in the element's own space, and which part of the sprite, both with
+// y up and texture coordinates from 0 to 1.
+struct ImageQuad {
+  ui::Rect rect;
+  ui::Rect uv;
+};
+
+// A sprite (or a plain colour without one) stretched over the element's rectangle, of which the image shows the
+// share its fill amount gives, growing horizontally from its fill origin.
+class Image final : public Graphic {
+ public:
+  const Sprite* sprite = nullptr;
+  FillOrigin fillOrigin = FillOrigin::Left;
+
+  float FillAmount() const { return fillAmount_; }
+  // Clamped to 0..1.
+  void SetFillAmount(float value);
+
+  ImageQuad VisibleQuad() const;
+
+ private:
+  float fillAmount_ = 1.0f;
+};
+
+}  // namespace host::ui

@@ -1,0 +1,49 @@
+#include "host/ui/Raycaster.h"
+
+#include <vector>
+
+#include "host/ui/CanvasRegistry.h"
+#include "host/ui/CanvasTraversal.h"
+#include "host/ui/Graphic.h"
+#include "host/ui/PointerHandlers.h"
+#include "host/ui/RectTransform.h"
+
+namespace host::ui {
+
+namespace {
+
+bool TakesPointer(const Component& component) {
+  if (!component.IsActiveAndEnabled()) return false;
+  if (const auto* graphic = dynamic_cast<const Graphic*>(&component)) return graphic->raycastTarget;
+  return dynamic_cast<const IPointerDownHandler*>(&component) != nullptr ||
+         dynamic_cast<const IPointerUpHandler*>(&component) != nullptr ||
+         dynamic_cast<const IPointerMoveHandler*>(&component) != nullptr ||
+         dynamic_cast<const IPointerClickHandler*>(&component) != nullptr;
+}
+
+bool TakesPointer(const host::GameObject& object) {
+  if (object.GetComponent<RectTransform>() == nullptr) return false;
+  for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+    if (TakesPointer(object.ComponentAt(i))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+host::GameObject* RaycastTopmost(CanvasRegistry& canvases, Vector2 screenPoint) {
+  const auto accepts = [screenPoint](const host::GameObject& object, const GroupState& state) {
+    if (!state.blocksRaycasts || !TakesPointer(object)) return false;
+    return object.GetComponent<RectTransform>()->ContainsScreenPoint(screenPoint);
+  };
+  const std::vector<Canvas*>& ordered = canvases.InDrawingOrder();
+  for (std::size_t i = ordered.size(); i-- > 0;) {
+    const Canvas& canvas = *ordered[i];
+    if (host::GameObject* hit = detail::FindTopmost(canvas.GameObject(), detail::InheritedBy(canvas), accepts)) {
+      return hit;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace host::ui
