@@ -1,0 +1,74 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "host/Engine.h"
+#include "host/tween/TweenManager.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+host::EngineOptions QuietOptions() {
+  host::EngineOptions options;
+  options.consoleLogLevel = host::LogLevel::Error;
+  return options;
+}
+
+host::tween::Tween EndlessFloatTween(host::tween::TweenManager& tweens, float& value) {
+  return tweens.To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 1.0f).SetLoops(-1);
+}
+
+// One step of 10,000 running float tweens.
+void BM_Tween10000(benchmark::State& state) {
+  host::Engine engine(QuietOptions());
+  auto& tweens = engine.Service<host::tween::TweenManager>();
+  std::vector<float> values(10000);
+  for (float& value : values) EndlessFloatTween(tweens, value);
+  tweens.Step(kFrame, kFrame);
+  {
+    bench::AllocationReport report(state);
+    for (auto _ : state) tweens.Step(kFrame, kFrame);
+  }
+  benchmark::DoNotOptimize(values.data());
+}
+BENCHMARK(BM_Tween10000)->Unit(benchmark::kMicrosecond);
+
+// One step of 1,000 running sequences of a tween, an interval and a callback.
+void BM_Sequence1000(benchmark::State& state) {
+  host::Engine engine(QuietOptions());
+  auto& tweens = engine.Service<host::tween::TweenManager>();
+  std::vector<float> values(1000);
+  int calls = 0;
+  for (float& value : values) {
+    tweens.NewSequence()
+        .Append(tweens.To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 0.5f))
+        .AppendInterval(0.25f)
+        .AppendCallback([&calls] { ++calls; })
+        .SetLoops(-1);
+  }
+  tweens.Step(kFrame, kFrame);
+  {
+    bench::AllocationReport report(state);
+    for (auto _ : state) tweens.Step(kFrame, kFrame);
+  }
+  benchmark::DoNotOptimize(calls);
+}
+BENCHMARK(BM_Sequence1000)->Unit(benchmark::kMicrosecond);
+
+// Starting and killing a tween once the pool is warm.
+void BM_TweenStartAndKill(benchmark::State& state) {
+  host::Engine engine(QuietOptions());
+  auto& tweens = engine.Service<host::tween::TweenManager>();
+  float value = 0.0f;
+  for (int i = 0; i < 16; ++i) EndlessFloatTween(tweens, value).Kill();
+  {
+    bench::AllocationReport report(state);
+    for (auto _ : state) EndlessFloatTween(tweens, value).OnComplete([&value] { value = 0.0f; }).Kill();
+  }
+  benchmark::DoNotOptimize(value);
+}
+BENCHMARK(BM_TweenStartAndKill);
+
+}  // namespace

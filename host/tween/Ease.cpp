@@ -1,0 +1,131 @@
+#include "host/tween/Ease.h"
+
+#include "host/math/Mathf.h"
+
+namespace host::tween {
+
+namespace {
+
+constexpr float kBackOvershoot = 1.70158f;
+constexpr float kBackInOutOvershoot = kBackOvershoot * 1.525f;
+constexpr float kElasticPeriod = 2.0f * Mathf::Pi / 3.0f;
+constexpr float kElasticInOutPeriod = 2.0f * Mathf::Pi / 4.5f;
+
+float Power(float t, int exponent) {
+  float result = t;
+  for (int i = 1; i < exponent; ++i) result *= t;
+  return result;
+}
+
+float InPower(float t, int exponent) { return Power(t, exponent); }
+float OutPower(float t, int exponent) { return 1.0f - Power(1.0f - t, exponent); }
+float InOutPower(float t, int exponent) {
+  return t < 0.5f ? Power(2.0f, exponent - 1) * Power(t, exponent) : 1.0f - Power(2.0f - 2.0f * t, exponent) / 2.0f;
+}
+
+float OutBounce(float t) {
+  constexpr float kScale = 7.5625f;
+  constexpr float kSpan = 2.75f;
+  if (t < 1.0f / kSpan) return kScale * t * t;
+  if (t < 2.0f / kSpan) {
+    t -= 1.5f / kSpan;
+    return kScale * t * t + 0.75f;
+  }
+  if (t < 2.5f / kSpan) {
+    t -= 2.25f / kSpan;
+    return kScale * t * t + 0.9375f;
+  }
+  t -= 2.625f / kSpan;
+  return kScale * t * t + 0.984375f;
+}
+
+float Curve(Ease ease, float t) {
+  switch (ease) {
+    case Ease::Unset:
+      return Curve(kLibraryDefaultEase, t);
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1.0f - Mathf::Cos(t * Mathf::Pi / 2.0f);
+    case Ease::OutSine:
+      return Mathf::Sin(t * Mathf::Pi / 2.0f);
+    case Ease::InOutSine:
+      return (1.0f - Mathf::Cos(Mathf::Pi * t)) / 2.0f;
+    case Ease::InQuad:
+      return InPower(t, 2);
+    case Ease::OutQuad:
+      return OutPower(t, 2);
+    case Ease::InOutQuad:
+      return InOutPower(t, 2);
+    case Ease::InCubic:
+      return InPower(t, 3);
+    case Ease::OutCubic:
+      return OutPower(t, 3);
+    case Ease::InOutCubic:
+      return InOutPower(t, 3);
+    case Ease::InQuart:
+      return InPower(t, 4);
+    case Ease::OutQuart:
+      return OutPower(t, 4);
+    case Ease::InOutQuart:
+      return InOutPower(t, 4);
+    case Ease::InQuint:
+      return InPower(t, 5);
+    case Ease::OutQuint:
+      return OutPower(t, 5);
+    case Ease::InOutQuint:
+      return InOutPower(t, 5);
+    case Ease::InExpo:
+      return Mathf::Pow(2.0f, 10.0f * t - 10.0f);
+    case Ease::OutExpo:
+      return 1.0f - Mathf::Pow(2.0f, -10.0f * t);
+    case Ease::InOutExpo:
+      return t < 0.5f ? Mathf::Pow(2.0f, 20.0f * t - 10.0f) / 2.0f
+                      : (2.0f - Mathf::Pow(2.0f, 10.0f - 20.0f * t)) / 2.0f;
+    case Ease::InCirc:
+      return 1.0f - Mathf::Sqrt(1.0f - t * t);
+    case Ease::OutCirc:
+      return Mathf::Sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
+    case Ease::InOutCirc:
+      return t < 0.5f ? (1.0f - Mathf::Sqrt(1.0f - 4.0f * t * t)) / 2.0f
+                      : (Mathf::Sqrt(1.0f - (2.0f - 2.0f * t) * (2.0f - 2.0f * t)) + 1.0f) / 2.0f;
+    case Ease::InElastic:
+      return -Mathf::Pow(2.0f, 10.0f * t - 10.0f) * Mathf::Sin((10.0f * t - 10.75f) * kElasticPeriod);
+    case Ease::OutElastic:
+      return Mathf::Pow(2.0f, -10.0f * t) * Mathf::Sin((10.0f * t - 0.75f) * kElasticPeriod) + 1.0f;
+    case Ease::InOutElastic: {
+      const float wave = Mathf::Sin((20.0f * t - 11.125f) * kElasticInOutPeriod);
+      return t < 0.5f ? -Mathf::Pow(2.0f, 20.0f * t - 10.0f) * wave / 2.0f
+                      : Mathf::Pow(2.0f, 10.0f - 20.0f * t) * wave / 2.0f + 1.0f;
+    }
+    case Ease::InBack:
+      return (kBackOvershoot + 1.0f) * t * t * t - kBackOvershoot * t * t;
+    case Ease::OutBack: {
+      const float u = t - 1.0f;
+      return 1.0f + (kBackOvershoot + 1.0f) * u * u * u + kBackOvershoot * u * u;
+    }
+    case Ease::InOutBack: {
+      constexpr float c = kBackInOutOvershoot;
+      const float u = 2.0f * t;
+      return t < 0.5f ? u * u * ((c + 1.0f) * u - c) / 2.0f
+                      : ((u - 2.0f) * (u - 2.0f) * ((c + 1.0f) * (u - 2.0f) + c) + 2.0f) / 2.0f;
+    }
+    case Ease::InBounce:
+      return 1.0f - OutBounce(1.0f - t);
+    case Ease::OutBounce:
+      return OutBounce(t);
+    case Ease::InOutBounce:
+      return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
+  }
+  return t;
+}
+
+}  // namespace
+
+float Evaluate(Ease ease, float t) {
+  if (t <= 0.0f) return 0.0f;
+  if (t >= 1.0f) return 1.0f;
+  return Curve(ease, t);
+}
+
+}  // namespace host::tween
