@@ -1,0 +1,29 @@
+#include "host/physics/Collider.h"
+
+#include "host/Engine.h"
+#include "host/physics/PhysicsWorld.h"
+#include "host/scene/Transform.h"
+
+namespace host::physics {
+
+void Collider::SetCenter(Vector3 center) {
+  center_ = center;
+  ShapeChanged();
+}
+
+void Collider::OnEnable() { Engine().Service<PhysicsWorld>().Register(*this); }
+
+void Collider::OnDisable() {
+  if (proxy_ >= 0) Engine().Service<PhysicsWorld>().Unregister(*this);
+}
+
+void Collider::ShapeChanged() {
+  if (proxy_ >= 0) Engine().Service<PhysicsWorld>().Refresh(*this);
+}
+
+geometry::Shape Collider::WorldShape() const {
+  const WorldPlacement placement = Transform().GetWorldPlacement();
+  return ShapeAt(placement, placement.position + placement.rotation * Vector3::Scale(placement.scale, center_));
+}
+
+}  // namespace host::physics

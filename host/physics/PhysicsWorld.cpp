@@ -1,0 +1,200 @@
+#include "host/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/Engine.h"
+#include "host/math/Mathf.h"
+#include "host/physics/Rigidbody.h"
+#include "host/physics/geometry/Cast.h"
+#include "host/physics/geometry/ClosestPoints.h"
+#include "host/physics/geometry/Overlap.h"
+
+namespace host::physics {
+
+namespace {
+constexpr float kDefaultCellSize = 2.0f;
+
+// The bounds a shape passes through on its way; all of space for an endless way.
+geometry::Bounds SweptBounds(const geometry::Shape& shape, Vector3 direction, float distance) {
+  if (!std::isfinite(distance)) {
+    const Vector3 far{Mathf::Infinity, Mathf::Infinity, Mathf::Infinity};
+    return {-far, far};
+  }
+  const geometry::Bounds start = geometry::BoundsOf(shape);
+  return geometry::Bounds::Union(start, start.Moved(direction * distance));
+}
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(host::Engine& engine) : engine_(engine), grid_(kDefaultCellSize) {
+  engine_.Stage(FrameStage::Contacts).Add(this, &PhysicsWorld::StepContacts);
+}
+
+PhysicsWorld::~PhysicsWorld() { engine_.Stage(FrameStage::Contacts).Remove(this, &PhysicsWorld::StepContacts); }
+
+void PhysicsWorld::Register(Collider& collider) {
+  int id;
+  if (freeProxies_.empty()) {
+    id = static_cast<int>(proxies_.size());
+    proxies_.emplace_back();
+  } else {
+    id = freeProxies_.back();
+    freeProxies_.pop_back();
+  }
+  collider.proxy_ = id;
+  collider.serial_ = ++lastSerial_;
+  AttachToNearestBody(collider);
+  Proxy& proxy = proxies_[static_cast<std::size_t>(id)];
+  proxy.collider = &collider;
+  proxy.shape = collider.WorldShape();
+  grid_.Insert(id, geometry::BoundsOf(proxy.shape), collider.body_ != nullptr);
+  if (collider.body_ == nullptr) newStatics_.push_back(id);
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+  Detach(collider);
+  grid_.Remove(collider.proxy_);
+  proxies_[static_cast<std::size_t>(collider.proxy_)].collider = nullptr;
+  freeProxies_.push_back(collider.proxy_);
+  collider.proxy_ = -1;
+}
+
+void PhysicsWorld::Refresh(Collider& collider) {
+  Proxy& proxy = proxies_[static_cast<std::size_t>(collider.proxy_)];
+  proxy.shape = collider.WorldShape();
+  grid_.Update(collider.proxy_, geometry::BoundsOf(proxy.shape));
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+  body.slot_ = static_cast<int>(bodies_.size());
+  bodies_.push_back(&body);
+  body.GameObject().GetComponentsInChildren(scratch_);
+  for (Collider* collider : scratch_) {
+    if (collider->proxy_ >= 0) Reattach(*collider);
+  }
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+  Rigidbody* last = bodies_.back();
+  bodies_[static_cast<std::size_t>(body.slot_)] = last;
+  last->slot_ = body.slot_;
+  bodies_.pop_back();
+  body.slot_ = -1;
+  scratch_.assign(body.colliders_.begin(), body.colliders_.end());
+  for (Collider* collider : scratch_) Reattach(*collider);
+}
+
+void PhysicsWorld::AttachToNearestBody(Collider& collider) {
+  for (const host::GameObject* object = &collider.GameObject(); object != nullptr; object = object->Parent()) {
+    if (auto* body = object->GetComponent<Rigidbody>(); body != nullptr && body->slot_ >= 0) {
+      collider.body_ = body;
+      body->colliders_.push_back(&collider);
+      return;
+    }
+  }
+}
+
+void PhysicsWorld::Detach(Collider& collider) {
+  if (collider.body_ == nullptr) return;
+  std::erase(collider.body_->colliders_, &collider);
+  collider.body_ = nullptr;
+}
+
+void PhysicsWorld::Reattach(Collider& collider) {
+  Detach(collider);
+  AttachToNearestBody(collider);
+  // It may have turned from static to moving or back.
+  Proxy& proxy = proxies_[static_cast<std::size_t>(collider.proxy_)];
+  proxy.shape = collider.WorldShape();
+  grid_.Remove(collider.proxy_);
+  grid_.Insert(collider.proxy_, geometry::BoundsOf(proxy.shape), collider.body_ != nullptr);
+}
+
+void PhysicsWorld::SettleNewStatics() {
+  for (const int id : newStatics_) {
+    if (Collider* collider = proxies_[static_cast<std::size_t>(id)].collider) Refresh(*collider);
+  }
+  newStatics_.clear();
+}
+
+void PhysicsWorld::SyncTransforms() {
+  for (const Proxy& proxy : proxies_) {
+    if (proxy.collider != nullptr) Refresh(*proxy.collider);
+  }
+  newStatics_.clear();
+}
+
+template <class Accept>
+bool PhysicsWorld::CastNearest(const geometry::Shape& moving, Vector3 direction, float maxDistance, Accept&& accept,
+                               Nearest& nearest) {
+  bool improved = false;
+  ForEachCandidate(SweptBounds(moving, direction, maxDistance), [&](const Proxy& candidate) {
+    const float reach = nearest.proxy >= 0 ? nearest.distance : maxDistance;
+    const auto distance = geometry::CastDistance(moving, direction, reach, candidate.shape);
+    if (!distance) return;
+    const Collider& other = *candidate.collider;
+    const bool closer = nearest.proxy < 0 || *distance < nearest.distance;
+    // Equal distances go to the collider enabled first, so results do not depend on the grid's order.
+    const bool tieWon = !closer && *distance == nearest.distance &&
+                        other.serial_ < proxies_[static_cast<std::size_t>(nearest.proxy)].collider->serial_;
+    if ((closer || tieWon) && TakesPart(other) && accept(other)) {
+      nearest = {other.proxy_, *distance};
+      improved = true;
+    }
+  });
+  return improved;
+}
+
+void PhysicsWorld::FillHit(const Nearest& nearest, const geometry::Shape& moving, Vector3 direction,
+                           RaycastHit& hit) const {
+  const Proxy& struck = proxies_[static_cast<std::size_t>(nearest.proxy)];
+  hit.collider = struck.collider;
+  hit.distance = nearest.distance;
+  hit.point = geometry::ContactPoint(geometry::Translated(moving, direction * nearest.distance), struck.shape);
+}
+
+bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask layerMask, RaycastHit& hit) {
+  SettleNewStatics();
+  const geometry::Shape point = geometry::RoundShape{ray.origin, ray.origin, 0.0f};
+  Nearest nearest;
+  const auto onMask = [&](const Collider& other) { return layerMask.Contains(other.GameObject().Layer()); };
+  if (!CastNearest(point, ray.direction, maxDistance, onMask, nearest)) return false;
+  FillHit(nearest, point, ray.direction, hit);
+  return true;
+}
+
+void PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask layerMask, std::vector<Collider*>& out) {
+  SettleNewStatics();
+  out.clear();
+  const geometry::Shape sphere = geometry::RoundShape{center, center, radius};
+  ForEachCandidate(geometry::BoundsOf(sphere), [&](const Proxy& candidate) {
+    Collider& other = *candidate.collider;
+    if (geometry::Overlaps(sphere, candidate.shape) && TakesPart(other) &&
+        layerMask.Contains(other.GameObject().Layer())) {
+      out.push_back(&other);
+    }
+  });
+  std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->serial_ < b->serial_; });
+}
+
+bool PhysicsWorld::Sweep(const Rigidbody& body, Vector3 direction, float distance, RaycastHit& hit) {
+  SettleNewStatics();
+  const Vector3 unit = direction.Normalized();
+  const float travel = unit == Vector3::Zero() ? 0.0f : Mathf::Max(distance, 0.0f);
+  Nearest nearest;
+  geometry::Shape striking;
+  for (const Collider* collider : body.colliders_) {
+    if (collider->IsTrigger() || collider->IsDestroyed()) continue;
+    const geometry::Shape shape = collider->WorldShape();
+    const int layer = collider->GameObject().Layer();
+    const auto collides = [&](const Collider& other) {
+      return other.body_ != &body && settings_.LayersCollide(layer, other.GameObject().Layer());
+    };
+    if (CastNearest(shape, unit, travel, collides, nearest)) striking = shape;
+  }
+  if (nearest.proxy < 0) return false;
+  FillHit(nearest, striking, unit, hit);
+  return true;
+}
+
+}  // namespace host::physics

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "PhysicsTestScene.h"
+#include "host/math/MathTestSupport.h"
+#include "host/physics/Collision.h"
+
+namespace {
+
+using host::Vector3;
+using host::physics::Collision;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Writes "<its object> met <the other object>" for every contact that begins.
+class ContactLog : public host::Component, public host::physics::ICollisionListener {
+ public:
+  ContactLog(std::vector<std::string>& journal, std::vector<Vector3>& points) : journal_(journal), points_(points) {}
+
+  std::function<void(const Collision&)> onEnter;
+
+  void OnCollisionEnter(const Collision& collision) override {
+    journal_.push_back(Name() + " met " + collision.GameObject().Name());
+    points_.push_back(collision.point);
+    if (onEnter) onEnter(collision);
+  }
+
+ private:
+  std::vector<std::string>& journal_;
+  std::vector<Vector3>& points_;
+};
+
+class CollisionEnterTest : public ::testing::Test, public test::PhysicsTestScene {
+ public:
+  ContactLog& Listen(host::Component& on) { return on.GameObject().AddComponent<ContactLog>(journal, points); }
+
+  std::vector<std::string> Step() {
+    journal.clear();
+    points.clear();
+    engine.Tick();
+    return journal;
+  }
+
+  std::vector<std::string> journal;
+  std::vector<Vector3> points;
+};
+
+TEST_F(CollisionEnterTest, FiresOncePerContactAndAgainOnlyAfterItEndedAndBeganAnew) {
+  host::physics::Rigidbody& ball = Ball("Ball", {0, 0, 0}, 0.5f);
+  Listen(ball);
+  Listen(Box("Wall", {3, 0, 0}, {1, 1, 1}));
+  EXPECT_THAT(Step(), IsEmpty());
+  ball.Transform().SetPosition({2, 0, 0});
+  EXPECT_THAT(Step(), ElementsAre("Ball met Wall", "Wall met Ball"));
+  EXPECT_TRUE(host::test::Near(points.at(0), {2.5f, 0, 0}));
+  EXPECT_EQ(points.at(1), points.at(0));
+  ball.Transform().SetPosition({2.2f, 0, 0});
+  EXPECT_THAT(Step(), IsEmpty()) << "the contact goes on";
+  ball.Transform().SetPosition({0, 0, 0});
+  EXPECT_THAT(Step(), IsEmpty());
+  ball.Transform().SetPosition({2.3f, 0, 0});
+  EXPECT_THAT(Step(), ElementsAre("Ball met Wall", "Wall met Ball"));
+}
+
+TEST_F(CollisionEnterTest, ChildCollidersOfABodyAreHeardOnTheirObjectAndOnTheBodysObject) {
+  host::GameObject& root = Object("Root", {0, 0, 0});
+  root.AddComponent<host::physics::Rigidbody>();
+  host::GameObject& arm = root.CreateChild("Arm");
+  arm.Transform().SetLocalPosition({1, 0, 0});
+  arm.AddComponent<host::physics::SphereCollider>().SetRadius(0.5f);
+  Listen(root.Transform());
+  Listen(arm.Transform());
+  Listen(Sphere("Post", {2, 0, 0}, 0.5f));
+  EXPECT_THAT(Step(), ElementsAre("Arm met Post", "Root met Post", "Post met Arm"));
+}
+
+TEST_F(CollisionEnterTest, TwoBodiesTouchingEachHearItOnce) {
+  Listen(Ball("A", {0, 0, 0}, 0.5f));
+  Listen(Ball("B", {0.8f, 0, 0}, 0.5f));
+  EXPECT_THAT(Step(), ElementsAre("A met B", "B met A"));
+  EXPECT_THAT(Step(), IsEmpty());
+}
+
+TEST_F(CollisionEnterTest, TriggersAndLayersThatDoNotCollideBeginNoContact) {
+  world.Settings().SetLayersCollide(8, 9, false);
+  host::physics::Rigidbody& ball = Ball("Ball", {0, 0, 0}, 0.5f);
+  ball.GameObject().SetLayer(8);
+  Listen(ball);
+  Box("Trigger", {0, 0, 0.5f}, {1, 1, 1}).SetIsTrigger(true);
+  Box("Apart", {0, 0.5f, 0}, {1, 1, 1}).GameObject().SetLayer(9);
+  EXPECT_THAT(Step(), IsEmpty());
+  world.Settings().SetLayersCollide(8, 9, true);
+  EXPECT_THAT(Step(), ElementsAre("Ball met Apart"));
+}
+
+struct RemovalCase {
+  const char* name;
+  std::function<void(host::GameObject&)> remove;
+  friend void PrintTo(const RemovalCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CollisionEnterRemovalTest : public CollisionEnterTest, public ::testing::WithParamInterface<RemovalCase> {};
+
+// Like a projectile that leaves on its first contact: its later contacts of the same step are gone.
+TEST_P(CollisionEnterRemovalTest, BodyRemovedByItsFirstContactHearsNoLaterOne) {
+  host::physics::Rigidbody& ball = Ball("Ball", {0, 0, 0}, 0.5f);
+  Listen(ball).onEnter = [&](const Collision&) { GetParam().remove(ball.GameObject()); };
+  Listen(Sphere("First", {0.9f, 0, 0}, 0.5f));
+  Listen(Sphere("Second", {-0.9f, 0, 0}, 0.5f));
+  EXPECT_THAT(Step(), ElementsAre("Ball met First", "First met Ball"));
+  EXPECT_THAT(Step(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collision, CollisionEnterRemovalTest,
+    ::testing::Values(RemovalCase{"Deactivated", [](host::GameObject& object) { object.SetActive(false); }},
+                      RemovalCase{"Destroyed", [](host::GameObject& object) { host::Destroy(object); }}),
+    [](const ::testing::TestParamInfo<RemovalCase>& c) { return std::string(c.param.name); });
+
+TEST_F(CollisionEnterTest, ListenerExceptionIsLoggedAndTheOtherSideStillHears) {
+  host::physics::Rigidbody& ball = Ball("Ball", {0, 0, 0}, 0.5f);
+  Listen(ball).onEnter = [](const Collision&) { throw std::runtime_error("boom"); };
+  Listen(Sphere("Post", {0.9f, 0, 0}, 0.5f));
+  EXPECT_THAT(Step(), ElementsAre("Ball met Post", "Post met Ball"));
+  EXPECT_TRUE(fixture.log.Contains(host::LogLevel::Error, "Unhandled error in OnCollisionEnter of 'Ball': boom"));
+}
+
+TEST_F(CollisionEnterTest, DisabledListenersHearNothing) {
+  ContactLog& ballLog = Listen(Ball("Ball", {0, 0, 0}, 0.5f));
+  ballLog.SetEnabled(false);
+  Listen(Sphere("Post", {0.9f, 0, 0}, 0.5f));
+  EXPECT_THAT(Step(), ElementsAre("Post met Ball"));
+}
+
+TEST_F(CollisionEnterTest, NoContactBeginsWhileGameTimeStandsStill) {
+  Listen(Ball("Ball", {0, 0, 0}, 0.5f));
+  Sphere("Post", {0.9f, 0, 0}, 0.5f);
+  engine.Time().SetTimeScale(0);
+  EXPECT_THAT(Step(), IsEmpty());
+  engine.Time().SetTimeScale(1);
+  EXPECT_THAT(Step(), ElementsAre("Ball met Post"));
+}
+
+}  // namespace

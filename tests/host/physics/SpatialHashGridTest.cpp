@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "host/core/Errors.h"
+#include "host/math/Mathf.h"
+#include "host/physics/SpatialHashGrid.h"
+
+namespace {
+
+using host::Vector3;
+using host::physics::SpatialHashGrid;
+using host::physics::geometry::Bounds;
+
+constexpr int kIds = 300;
+
+// Random boxes from specks to ones spanning much of the world, in a world a little over 100 units wide.
+class BoundsSampler {
+ public:
+  explicit BoundsSampler(unsigned seed) : random_(seed) {}
+
+  float Uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
+  int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+
+  Bounds Make() {
+    const Vector3 center{Uniform(-50, 50), Uniform(-50, 50), Uniform(-50, 50)};
+    const float size = Below(10) == 0 ? Uniform(5, 60) : Uniform(0.01f, 4);
+    const Vector3 half{size * Uniform(0.2f, 1), size * Uniform(0.2f, 1), size * Uniform(0.2f, 1)};
+    return {center - half, center + half};
+  }
+
+ private:
+  std::mt19937 random_;
+};
+
+struct Tracked {
+  bool live = false;
+  Bounds bounds;
+};
+
+std::vector<int> Queried(SpatialHashGrid& grid, const Bounds& bounds) {
+  std::vector<int> visited;
+  grid.Query(bounds, [&](int id) { visited.push_back(id); });
+  std::sort(visited.begin(), visited.end());
+  return visited;
+}
+
+std::vector<int> Overlapping(const std::vector<Tracked>& tracked, const Bounds& bounds) {
+  std::vector<int> ids;
+  for (int id = 0; id < kIds; ++id) {
+    if (tracked[static_cast<std::size_t>(id)].live && tracked[static_cast<std::size_t>(id)].bounds.Overlaps(bounds)) {
+      ids.push_back(id);
+    }
+  }
+  return ids;
+}
+
+// Random inserts, moves and removals of static and moving entries; every query must visit exactly the
+// entries whose bounds overlap, each once.
+TEST(PhysicsSpatialHashGridTest, QueriesMatchAPassOverEveryEntryThroughInsertsMovesAndRemovals) {
+  for (const float cellSize : {0.7f, 2.0f, 9.0f}) {
+    SCOPED_TRACE(testing::Message() << "cell size " << cellSize);
+    BoundsSampler sampler(static_cast<unsigned>(cellSize * 10));
+    SpatialHashGrid grid(cellSize);
+    std::vector<Tracked> tracked(kIds);
+    for (int round = 0; round < 40; ++round) {
+      for (int change = 0; change < 60; ++change) {
+        const int id = sampler.Below(kIds);
+        Tracked& entry = tracked[static_cast<std::size_t>(id)];
+        entry.bounds = sampler.Make();
+        if (!entry.live) {
+          grid.Insert(id, entry.bounds, sampler.Below(2) == 0);
+          entry.live = true;
+        } else if (sampler.Below(4) == 0) {
+          grid.Remove(id);
+          entry.live = false;
+        } else {
+          grid.Update(id, entry.bounds);
+        }
+      }
+      if (round == 20) grid.SetCellSize(cellSize * 1.5f);
+      for (int query = 0; query < 20; ++query) {
+        const Bounds bounds = sampler.Make();
+        ASSERT_EQ(Queried(grid, bounds), Overlapping(tracked, bounds)) << "round " << round;
+      }
+    }
+    const Vector3 far{host::Mathf::Infinity, host::Mathf::Infinity, host::Mathf::Infinity};
+    EXPECT_EQ(Queried(grid, {-far, far}), Overlapping(tracked, {-far, far}));
+  }
+}
+
+TEST(PhysicsSpatialHashGridTest, CellSizeMustBePositive) {
+  SpatialHashGrid grid(2.0f);
+  EXPECT_THROW(grid.SetCellSize(0.0f), host::ArgumentOutOfRangeException);
+  EXPECT_THROW(SpatialHashGrid(-1.0f), host::ArgumentOutOfRangeException);
+  EXPECT_FLOAT_EQ(grid.CellSize(), 2.0f);
+}
+
+}  // namespace
