@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "game/health/IHealthDirecting.h"
 #include "host/Engine.h"
+
+void HitZone::OnCreate() {
+  if (healthSystem) return;
+  if (auto* owner = GetComponentInParent<IHealthDirecting>(true)) healthSystem = owner->Health();
+}
 
 void HitZone::TakeHit() { OnHitTaken.Raise(); }
 

@@ -26,6 +26,10 @@ class HitZone : public host::Component {
   host::Event<float> OnKnockbackTaken;
   host::Event<float> OnWeakenTaken;
 
+ protected:
+  // A zone whose file names no health takes that of the nearest owner of one above it.
+  void OnCreate() override;
+
  private:
   host::Routine DamageOverTime(float dps, float duration);
 };
