@@ -6,6 +6,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libfmt-dev nlohmann-json3-dev libstb-dev
+  clang libclang-rt-14-dev
+  libsdl2-dev libgles-dev libegl-dev libgl-dev
 )
 
 missing=()

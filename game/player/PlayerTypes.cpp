@@ -1,6 +1,9 @@
 #include "game/player/PlayerTypes.h"
 
 #include "game/player/HitEffects.h"
+#include "game/player/ProjectileMultiple.h"
+#include "game/player/ShooterBase.h"
+#include "game/player/UnitBase.h"
 #include "host/content/TypeBuilder.h"
 
 namespace {
@@ -35,4 +38,11 @@ void RegisterHitEffects(host::content::TypeRegistry& registry) {
 }
 }  // namespace
 
-void RegisterPlayerTypes(host::content::TypeRegistry& registry) { RegisterHitEffects(registry); }
+void RegisterPlayerTypes(host::content::TypeRegistry& registry) {
+  RegisterHitEffects(registry);
+  ProjectilePoolData::RegisterType(registry);
+  ProjectileBase::RegisterType(registry);
+  ProjectileMultiple::RegisterType(registry);
+  ShooterBase::RegisterType(registry);
+  UnitBase::RegisterType(registry);
+}

@@ -1,8 +1,8 @@
 #include "host/scene/Component.h"
 
-#include <exception>
-
 #include <fmt/format.h>
+
+#include <exception>
 
 #include "host/Engine.h"
 #include "host/scene/GameObject.h"
@@ -80,14 +80,29 @@ void Component::Teardown() {
   if (created_) CallHook(&Component::OnDestroy, "OnDestroy");
 }
 
-void Component::CallHook(void (Component::*hook)(), const char* hookName) {
+namespace {
+template <class Hook>
+void RunGuarded(Component& component, const char* hookName, Hook&& hook) {
   try {
-    (this->*hook)();
+    hook();
   } catch (const std::exception& error) {
-    Engine().Log().Error(fmt::format("Unhandled error in {} of '{}': {}", hookName, gameObject_->Name(), error.what()));
+    component.Engine().Log().Error(
+        fmt::format("Unhandled error in {} of '{}': {}", hookName, component.GameObject().Name(), error.what()));
   } catch (...) {
-    Engine().Log().Error(fmt::format("Unhandled error in {} of '{}'", hookName, gameObject_->Name()));
+    component.Engine().Log().Error(
+        fmt::format("Unhandled error in {} of '{}'", hookName, component.GameObject().Name()));
   }
+}
+}  // namespace
+
+void Component::CallHook(void (Component::*hook)(), const char* hookName) {
+  RunGuarded(*this, hookName, [&] { (this->*hook)(); });
+}
+
+void Component::RunInject(DiContainer& container) {
+  if (injected_) return;
+  injected_ = true;
+  RunGuarded(*this, "OnInject", [&] { OnInject(container); });
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -8,11 +8,13 @@
 
 namespace host {
 
+class DiContainer;
 class Engine;
 class GameObject;
 class Transform;
 
 // Base of every behaviour. The engine calls the hooks below at the moments their names give:
+// OnInject once from the container of its scene (or of its instantiation) before OnCreate,
 // OnCreate once when the object is first active in the hierarchy (even while the component is
 // disabled), OnEnable/OnDisable at each change of "enabled and active", OnStart once before the
 // first frame step, OnUpdate/OnLateUpdate every frame while enabled and active, OnDestroy once
@@ -55,6 +57,8 @@ class Component : public Object {
  protected:
   Component() = default;
 
+  // Resolve services here; the container passes itself.
+  virtual void OnInject(DiContainer& /*container*/) {}
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
@@ -68,6 +72,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class DiContainer;
 
   void Attach(host::GameObject& owner, int instanceId);
   void ActivateLifecycle();
@@ -79,6 +84,8 @@ class Component : public Object {
   void MarkComponentDestroyed() { MarkDestroyed(); }
   // Runs a hook; an exception escaping it is logged and does not stop the frame.
   void CallHook(void (Component::*hook)(), const char* hookName);
+  // Runs OnInject the first time only.
+  void RunInject(DiContainer& container);
 
   host::GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
@@ -87,6 +94,7 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool tornDown_ = false;
+  bool injected_ = false;
   int updateSlot_ = -1;
 };
 

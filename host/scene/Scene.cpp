@@ -36,7 +36,11 @@ void Scene::MarkLoaded() {
   loaded_ = true;
   // Every object is active before the first hook runs, so hooks can find the whole scene.
   for (const auto& root : roots_) root->RefreshHierarchyFlags();
-  for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->ApplyLifecycle();
+  // A hook may move a root to the kept scene, which shifts the roots after it: walk a copy.
+  std::vector<GameObject*> roots;
+  roots.reserve(roots_.size());
+  for (const auto& root : roots_) roots.push_back(root.get());
+  for (GameObject* root : roots) root->ApplyLifecycle();
 }
 
 void Scene::Unload() {

@@ -1,7 +1,7 @@
-#include <string>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "game/flow/CameraController.h"
 #include "game/flow/FinderInstaller.h"
@@ -34,7 +34,8 @@ class SceneWiringTest : public ::testing::Test {
 
 TEST_F(SceneWiringTest, BatchInstallerBindsEachListedComponentAsItsConcreteClassAndInjectsItFirst) {
   fixture.AddFile("scenes/Level", R"({"scene": [
-    {"name": "Early", "components": [)" + Probe("early") + R"(]},
+    {"name": "Early", "components": [)" +
+                                      Probe("early") + R"(]},
     {"name": "Services", "components": [
       {"$type": "test::Chaser", "$id": "chaser"}, {"$type": "test::Service", "$id": "service"},)" +
                                       Probe("listed").insert(1, R"("$id": "listed", )") + R"(,
@@ -75,15 +76,17 @@ TEST_F(SceneWiringTest, FinderInstallerBindsTheFirstInstanceInAnyLoadedSceneAndS
 
 TEST_F(SceneWiringTest, KeepAcrossLoadsKeepsItsObjectOnlyWhenAsked) {
   fixture.AddFile("scenes/Start", R"({"scene": [
-    {"name": "Kept", "components": [{"$type": "KeepAcrossLoads"}, )" + Probe("kept") + R"(]},
+    {"name": "Kept", "components": [{"$type": "KeepAcrossLoads"}, )" +
+                                      Probe("kept") + R"(]},
     {"name": "Left", "components": [{"$type": "KeepAcrossLoads", "_keepAcrossLoads": false}, )" +
                                       Probe("left") + R"(]},
-    {"name": "Plain", "components": [)" + Probe("plain") + R"(]}]})");
+    {"name": "Plain", "components": [)" +
+                                      Probe("plain") + R"(]}]})");
   fixture.AddFile("scenes/Level", R"({"scene": []})");
   fixture.LoadScene("scenes/Start");
 
-  EXPECT_THAT(fixture.Journal(), ElementsAre("kept:Inject", "left:Inject", "plain:Inject", "kept:Create",
-                                             "left:Create", "plain:Create"));
+  EXPECT_THAT(fixture.Journal(),
+              ElementsAre("kept:Inject", "left:Inject", "plain:Inject", "kept:Create", "left:Create", "plain:Create"));
   fixture.engine.Scenes().LoadSceneAsync("scenes/Level");
   fixture.engine.Tick();
 
@@ -91,6 +94,50 @@ TEST_F(SceneWiringTest, KeepAcrossLoadsKeepsItsObjectOnlyWhenAsked) {
   EXPECT_EQ(fixture.Find("Kept")->Scene(), fixture.engine.Scenes().KeptScene());
   EXPECT_EQ(fixture.Find("Left"), nullptr);
   EXPECT_EQ(fixture.Find("Plain"), nullptr);
+}
+
+// Cameras in scene order: untagged, main on an inactive object, main but disabled, then two mains.
+constexpr const char* kCameraScene = R"({"scene": [
+  {"name": "Side", "components": [{"$type": "host::Camera"}]},
+  {"name": "Stored", "tag": "MainCamera", "active": false, "components": [{"$type": "host::Camera"}]},
+  {"name": "Off", "tag": "MainCamera", "components": [{"$type": "host::Camera", "$enabled": false}]},
+  {"name": "Main", "tag": "MainCamera", "components": [{"$type": "host::Camera"}]},
+  {"name": "Spare", "tag": "MainCamera", "components": [{"$type": "host::Camera"}]},
+  {"name": "Controller", "components": [{"$type": "CameraController"}]}]})";
+
+TEST_F(SceneWiringTest, CameraControllerPublishesTheFirstEnabledMainCameraOnCreation) {
+  EXPECT_FALSE(CameraController::MainCamera()) << "a fresh engine has no main camera";
+  fixture.AddFile("scenes/Level", kCameraScene);
+  fixture.LoadScene("scenes/Level");
+
+  EXPECT_EQ(CameraController::MainCamera().Get(), On<host::Camera>("Main"));
+}
+
+TEST_F(SceneWiringTest, CameraControllerKeepsItsCameraUnlessForced) {
+  fixture.AddFile("scenes/Level", kCameraScene);
+  fixture.LoadScene("scenes/Level");
+  auto& controller = *On<CameraController>("Controller");
+  On<host::Camera>("Main")->SetEnabled(false);
+
+  controller.UpdateCameras(false);
+  EXPECT_EQ(CameraController::MainCamera().Get(), On<host::Camera>("Main"));
+  CameraController::SetMainCamera(nullptr);
+  controller.UpdateCameras(false);
+  EXPECT_EQ(CameraController::MainCamera().Get(), On<host::Camera>("Main")) << "set again from its own camera";
+  controller.UpdateCameras(true);
+  EXPECT_EQ(CameraController::MainCamera().Get(), On<host::Camera>("Spare"));
+}
+
+TEST_F(SceneWiringTest, MainCameraReadsMissingOnceItsSceneIsGone) {
+  fixture.AddFile("scenes/Level", kCameraScene);
+  fixture.AddFile("scenes/Empty", R"({"scene": []})");
+  fixture.LoadScene("scenes/Level");
+  ASSERT_TRUE(CameraController::MainCamera());
+
+  fixture.engine.Scenes().LoadSceneAsync("scenes/Empty");
+  fixture.engine.Tick();
+
+  EXPECT_FALSE(CameraController::MainCamera());
 }
 
 }  // namespace

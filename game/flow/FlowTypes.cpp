@@ -1,0 +1,13 @@
+#include "game/flow/FlowTypes.h"
+
+#include "game/flow/BatchInstaller.h"
+#include "game/flow/CameraController.h"
+#include "game/flow/FinderInstaller.h"
+#include "game/flow/KeepAcrossLoads.h"
+
+void RegisterFlowTypes(host::content::TypeRegistry& registry) {
+  BatchInstaller::RegisterType(registry);
+  FinderInstaller::RegisterType(registry);
+  KeepAcrossLoads::RegisterType(registry);
+  CameraController::RegisterType(registry);
+}

@@ -1,0 +1,45 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/flow/GameTypes.h"
+#include "host/content/AssetDatabase.h"
+#include "host/content/ProjectSettings.h"
+#include "host/content/SceneFiles.h"
+#include "host/content/TypeRegistry.h"
+#include "host/content/Validator.h"
+#include "host/di/ProjectContext.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+// The repository's content/ folder, as the game reads it.
+class ShippedContentTest : public ::testing::Test {
+ protected:
+  ShippedContentTest() { RegisterGameTypes(fixture.engine.Service<host::content::TypeRegistry>()); }
+
+  test::TestEngine fixture;
+};
+
+TEST_F(ShippedContentTest, EveryFileIsValid) {
+  std::vector<std::string> lines;
+  for (const auto& error : host::content::ValidateContent(fixture.engine)) lines.push_back(error.ToString());
+
+  EXPECT_THAT(lines, ::testing::IsEmpty());
+}
+
+TEST_F(ShippedContentTest, StartSceneOfTheProjectSettingsLoads) {
+  host::Engine& engine = fixture.engine;
+  engine.Service<host::ProjectContext>();
+  host::content::RegisterSceneFiles(engine);
+  const auto& settings =
+      engine.Service<host::content::AssetDatabase>().Load<host::ProjectSettings>(host::ProjectSettings::kPath);
+
+  engine.Scenes().LoadSceneAsync(settings.StartScene());
+  engine.Tick();
+
+  ASSERT_NE(engine.Scenes().ActiveScene(), nullptr);
+  EXPECT_EQ(engine.Scenes().ActiveScene()->Path(), settings.StartScene());
+  EXPECT_EQ(fixture.log.Count(host::LogLevel::Error), 0);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ContentTestSupport.h"
+#include "host/content/Validator.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<std::string> Lines(const std::vector<host::content::ContentError>& errors) {
+  std::vector<std::string> lines;
+  for (const auto& error : errors) lines.push_back(error.ToString());
+  return lines;
+}
+
+TEST(ValidatorTest, ReportsEveryFaultOfEveryFileOnceInFileOrder) {
+  test::ContentEngine fixture;
+  fixture.AddFile("items/Bomb", R"({"$type": "test::Item", "title": "Bomb"})");
+  fixture.AddFile("levels/Bad", R"({"$type": "test::LevelInfo", "reward": {"coins": -1}})");
+  fixture.AddFile("scenes/A", R"({"scene": [{"components": [{"$type": "test::Mover", "level": "levels/Bad"}]}]})");
+  fixture.AddFile("scenes/B", R"({"scene": [{"components": [{"$type": "test::Mover", "level": "levels/Bad",
+                                   "lives": "many"}]}]})");
+  fixture.AddFile("templates/Odd", R"({"template": {"name": "Odd"}, "extra": 1})");
+  fixture.files->Set("notes/readme.txt", "not content");
+
+  const auto errors = host::content::ValidateContent(fixture.engine);
+
+  EXPECT_THAT(Lines(errors),
+              ElementsAre("levels/Bad.json: $.reward.coins: -1 is below the minimum 0",
+                          "scenes/B.json: $.scene[0].components[0].lives: expected an integer, found a text",
+                          "templates/Odd.json: $.extra: unknown key 'extra' of a content file"));
+}
+
+TEST(ValidatorTest, ValidContentHasNoErrors) {
+  test::ContentEngine fixture;
+  fixture.UseTestDataFolder();
+
+  EXPECT_THAT(host::content::ValidateContent(fixture.engine), ::testing::IsEmpty());
+}
+
+}  // namespace
