@@ -1,9 +1,15 @@
 #include "host/ui/Image.h"
 
+#include "host/Engine.h"
 #include "host/math/Mathf.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/SpriteLibrary.h"
 
 namespace host::ui {
+
+void Image::SetSpriteName(std::string name) {
+  sprite = name.empty() ? nullptr : host::Engine::Current().Service<SpriteLibrary>().Get(name);
+}
 
 void Image::SetFillAmount(float value) { fillAmount_ = Mathf::Clamp01(value); }
 

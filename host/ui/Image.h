@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "host/ui/Graphic.h"
 #include "host/ui/Rect.h"
 #include "host/ui/Sprite.h"
@@ -27,6 +29,10 @@ class Image final : public Graphic {
   void SetFillAmount(float value);
 
   ImageQuad VisibleQuad() const;
+
+  // The sprite by its name in the sprite library, as content files give it; empty for none.
+  std::string SpriteName() const { return sprite != nullptr ? sprite->name : std::string(); }
+  void SetSpriteName(std::string name);
 
  private:
   float fillAmount_ = 1.0f;
