@@ -5,7 +5,9 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "game/flow/GameTypes.h"
 #include "game/persistence/StrongboxEntity.h"
+#include "host/content/TypeRegistry.h"
 #include "host/platform/PersistentData.h"
 
 namespace {
@@ -19,6 +21,7 @@ void SaveChangedIn(benchmark::State& state, const std::filesystem::path& root) {
     host::EngineOptions options;
     options.consoleLogLevel = host::LogLevel::Error;
     host::Engine engine(options);
+    RegisterGameTypes(engine.Service<host::content::TypeRegistry>());
     engine.Service<host::PersistentData>().SetPath(folder);
     auto& save = StrongboxEntity::Save();
     for (int i = 0; i < 20; ++i) save.resources.Set("Resource" + std::to_string(i), i * 100);

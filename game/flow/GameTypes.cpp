@@ -2,12 +2,14 @@
 
 #include "game/flow/FlowTypes.h"
 #include "game/health/HealthTypes.h"
+#include "game/persistence/PersistenceTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/uikit/UikitTypes.h"
 
 void RegisterGameTypes(host::content::TypeRegistry& registry) {
   RegisterFlowTypes(registry);
   RegisterHealthTypes(registry);
+  RegisterPersistenceTypes(registry);
   RegisterUikitTypes(registry);
   RegisterPlayerTypes(registry);
 }

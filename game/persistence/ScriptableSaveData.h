@@ -2,12 +2,13 @@
 
 #include <optional>
 
+#include "host/content/Asset.h"
+
 namespace Tallowick::Strongbox {
 
 // An editor-only stand-in for a save file.
-class ScriptableSaveDataBase {
+class ScriptableSaveDataBase : public host::Asset {
  public:
-  virtual ~ScriptableSaveDataBase() = default;
   // Marks the asset changed for the editor; a built application has nothing to mark.
   void SetDirty() const {}
 };

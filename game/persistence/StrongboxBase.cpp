@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "host/Engine.h"
+#include "host/content/AssetDatabase.h"
 #include "host/platform/BuildFlags.h"
 
 namespace Tallowick::Strongbox {
@@ -20,7 +21,9 @@ StrongboxBaseState& State() { return host::Engine::Current().Service<StrongboxBa
 const StrongboxSettings& StrongboxBase::GetSettings() {
   StrongboxBaseState& state = State();
   if (state.settings == nullptr) {
-    const StrongboxSettings* builtin = nullptr;
+    const StrongboxSettings* builtin =
+        host::Engine::Current().Service<host::content::AssetDatabase>().FindBuiltin<StrongboxSettings>(
+            "StrongboxSettings");
     state.settings = builtin != nullptr ? builtin : &StrongboxSettings::DefaultSettings();
   }
   return *state.settings;

@@ -5,6 +5,11 @@
 #include <vector>
 
 #include "game/persistence/ScriptableSaveData.h"
+#include "host/content/Asset.h"
+
+namespace host::content {
+class TypeRegistry;
+}
 
 namespace Tallowick::Strongbox {
 
@@ -14,8 +19,10 @@ struct ProfileOverride {
 };
 
 // Where the save files live and whether they are scrambled.
-class StrongboxSettings {
+class StrongboxSettings : public host::Asset {
  public:
+  static void RegisterType(host::content::TypeRegistry& registry);
+
   const std::string& SaveName() const { return _saveName; }
   void SetSaveName(std::string name) { _saveName = std::move(name); }
   const std::string& ProfilePrefix() const { return _profilePrefix; }

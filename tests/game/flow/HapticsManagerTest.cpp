@@ -2,7 +2,7 @@
 
 #include "game/flow/HapticsManager.h"
 #include "game/persistence/StrongboxEntity.h"
-#include "support/TestEngine.h"
+#include "support/GameEngine.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ class HapticsManagerTest : public ::testing::Test {
   void CreateFacade() { scene.CreateGameObject("Haptics").AddComponent<HapticsManager>(); }
   int Played(host::HapticPattern pattern) { return device.PlayedCount(pattern); }
 
-  test::TestEngine fixture;
+  test::GameEngine fixture;
   host::Scene& scene = fixture.engine.Scenes().CreateScene("Test");
   host::Haptics& device = fixture.engine.Service<host::Haptics>();
 };

@@ -8,7 +8,10 @@
 #include <random>
 
 #include "SaveTestSupport.h"
+#include "game/flow/GameTypes.h"
 #include "game/persistence/StrongboxEntity.h"
+#include "game/persistence/Utf16Text.h"
+#include "host/content/TypeRegistry.h"
 
 namespace {
 
@@ -19,13 +22,17 @@ using Tallowick::Strongbox::StrongboxEntity;
   host::EngineOptions options;
   options.consoleLogLevel = host::LogLevel::Error;
   host::Engine engine(options);
+  RegisterGameTypes(engine.Service<host::content::TypeRegistry>());
   engine.Service<host::PersistentData>().SetPath(dataFolder);
   auto& save = StrongboxEntity::Save();
   const int* counter = save.resources.TryGetValue("Counter");
   for (int next = counter != nullptr ? *counter + 1 : 1;; ++next) save.SetResourceValue("Counter", next);
 }
 
-int CounterIn(const std::string& text) {
+// The writers use the shipped settings, so the save is scrambled with the shipped key.
+int CounterIn(const std::string& scrambled) {
+  using namespace Tallowick::Strongbox;
+  const std::string text = EncodeUtf8Units(JsonSaver::EncryptOrDecrypt(DecodeUtf8Units(scrambled), -731));
   const nlohmann::json json = nlohmann::json::parse(text);
   const auto& keys = json.at("resources").at("_keys");
   return keys.empty() ? 0 : json.at("resources").at("_values").at(0).get<int>();

@@ -6,7 +6,10 @@
 
 #include "SaveTestSupport.h"
 #include "game/persistence/StrongboxEntity.h"
+#include "game/persistence/Utf16Text.h"
 #include "host/core/Errors.h"
+#include "host/platform/BuildFlags.h"
+#include "support/GameEngine.h"
 
 namespace {
 
@@ -22,7 +25,7 @@ class StrongboxTest : public ::testing::Test {
   std::filesystem::path Folder() const { return fixture.dataFolder.Path() / "Prog"; }
   std::filesystem::path SavePath() const { return Folder() / "SData.json"; }
 
-  test::TestEngine fixture;
+  test::GameEngine fixture;  // no built-in settings: the defaults, which do not scramble
 };
 
 TEST_F(StrongboxTest, FirstRequestCreatesAndWritesTheFreshRecord) {
@@ -139,6 +142,83 @@ TEST_F(StrongboxTest, EventsComeInOrderAroundLoadAndSave) {
   StrongboxEntity::Save();
   StrongboxEntity::SaveChanged();
   EXPECT_THAT(journal, ::testing::ElementsAre("before load", "loaded", "before save", "saved"));
+}
+
+}  // namespace
+
+namespace {
+
+std::string Unscrambled(const std::string& bytes, int key) {
+  using namespace Tallowick::Strongbox;
+  return EncodeUtf8Units(JsonSaver::EncryptOrDecrypt(DecodeUtf8Units(bytes), key));
+}
+
+class StrongboxSettingsTest : public ::testing::Test {
+ protected:
+  void UseSettings(const std::string& fields) {
+    fixture.AddFile("builtin/StrongboxSettings",
+                    R"({"$type": "Tallowick::Strongbox::StrongboxSettings", )" + fields + "}");
+  }
+  std::filesystem::path SavePath() const { return fixture.dataFolder.Path() / "Prog" / "SData.json"; }
+  host::BuildFlags& Flags() { return fixture.engine.Service<host::BuildFlags>(); }
+
+  test::GameEngine fixture;
+};
+
+TEST_F(StrongboxSettingsTest, TheShippedSettingsScrambleAReleaseSaveWithTheirKey) {
+  fixture.Assets().SetSource(std::make_unique<host::content::FolderSource>(LANETHROW_CONTENT_DIR));
+  Flags().SetDevelopmentBuild(false);
+  StrongboxEntity::Save();
+  EXPECT_EQ(StrongboxEntity::GetEncryptionKeyWithCurrentSettings(), -731);
+  const std::string bytes = test::ReadFile(SavePath());
+  EXPECT_EQ(bytes.find("resources"), std::string::npos);
+  EXPECT_EQ(Unscrambled(bytes, -731), kFreshRecord);
+}
+
+struct KeyCase {
+  const char* name;
+  const char* settings;
+  bool developmentBuild;
+  int expectedKey;
+};
+
+class StrongboxKeyTest : public StrongboxSettingsTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(StrongboxKeyTest, TheKeyInForceFollowsTheBuildAndTheSettings) {
+  UseSettings(GetParam().settings);
+  Flags().SetDevelopmentBuild(GetParam().developmentBuild);
+  EXPECT_EQ(StrongboxEntity::GetEncryptionKeyWithCurrentSettings(), GetParam().expectedKey);
+  StrongboxEntity::Save();
+  EXPECT_EQ(Unscrambled(test::ReadFile(SavePath()), GetParam().expectedKey), kFreshRecord);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, StrongboxKeyTest,
+    ::testing::Values(
+        KeyCase{"ZeroKeyNeverScrambles", R"("_encryptionKey": 0, "_encryptInRelease": true)", false, 0},
+        KeyCase{"ReleaseScrambles", R"("_encryptionKey": 123)", false, 123},
+        KeyCase{"DevelopmentBuildKeepsPlainText", R"("_encryptionKey": 123)", true, 0},
+        KeyCase{"DevelopmentBuildMayScramble", R"("_encryptionKey": 123, "_encryptInDevBuilds": true)", true, 123},
+        KeyCase{"ReleaseMayKeepPlainText", R"("_encryptionKey": 123, "_encryptInRelease": false)", false, 0}),
+    [](const ::testing::TestParamInfo<KeyCase>& keyCase) { return std::string(keyCase.param.name); });
+
+TEST_F(StrongboxSettingsTest, APlainSaveReadWithScramblingOnIsLoggedKeptAsideAndStartedOver) {
+  test::WriteFile(SavePath(), R"({"lastLevel":5})");
+  UseSettings(R"("_encryptionKey": -731)");
+  Flags().SetDevelopmentBuild(false);
+  EXPECT_EQ(StrongboxEntity::Save().lastLevel, 0);
+  EXPECT_TRUE(fixture.log.Contains(host::LogLevel::Error, "Decryption of json save failed"));
+  EXPECT_EQ(test::ReadFile(SavePath().string() + ".unreadable"), R"({"lastLevel":5})");
+  EXPECT_EQ(Unscrambled(test::ReadFile(SavePath()), -731), kFreshRecord);
+}
+
+TEST_F(StrongboxSettingsTest, TheFoldersAndNamesComeFromTheSettings) {
+  UseSettings(
+      R"("_saveName": "Game", "_savesRelativeDirectory": "Saves", "_profilePrefix": "P-", "_encryptionKey": 0)");
+  StrongboxEntity::Save();
+  StrongboxEntity::GetProfile("A");
+  EXPECT_TRUE(std::filesystem::exists(fixture.dataFolder.Path() / "Saves" / "Game.json"));
+  EXPECT_TRUE(std::filesystem::exists(fixture.dataFolder.Path() / "Saves" / "P-A.json"));
 }
 
 }  // namespace
