@@ -1,0 +1,214 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/health/DestructableObject.h"
+#include "game/health/HitZone.h"
+#include "game/player/ProjectileMultiple.h"
+#include "game/player/ShooterBase.h"
+#include "host/physics/BoxCollider.h"
+#include "host/physics/SphereCollider.h"
+#include "host/tween/TweenManager.h"
+#include "support/GameEngine.h"
+
+namespace {
+
+using HealthSystemLogic::HealthSystem;
+using Quillworks::ObjectPool::ObjectPoolController;
+
+// Exposes the protected settings of a shooter to the test.
+class TestShooter : public ShooterBase {
+ public:
+  using ShooterBase::shootingSeq;
+  using ShooterBase::sourceOfShooting;
+};
+
+constexpr const char* kBall = R"({"template": {"name": "Ball", "components": [
+  {"$type": "ProjectileBase", "flightSpeed": 10, "directHitEffects": [
+    {"$type": "Tallowick::Pinecrest::HitSystem::DirectHitDamage", "damage": 10},
+    {"$type": "Tallowick::Pinecrest::HitSystem::DirectHitEffectWeaken"},
+    {"$type": "Tallowick::Pinecrest::HitSystem::DirectHitEffectStun", "duration": 2}]},
+  {"$type": "host::physics::Rigidbody"},
+  {"$type": "host::physics::SphereCollider", "radius": 0.1}]}})";
+
+constexpr const char* kBomb = R"({"template": {"name": "Bomb", "components": [
+  {"$type": "ProjectileBase", "indirectHitEffects": [
+    {"$type": "Tallowick::Pinecrest::HitSystem::IndirectHitExplosion", "damage": 5, "radius": 3}]},
+  {"$type": "host::physics::Rigidbody"},
+  {"$type": "host::physics::SphereCollider", "radius": 0.1}]}})";
+
+constexpr const char* kFan = R"({"template": {"name": "Fan", "components": [
+  {"$type": "ProjectileMultiple", "myData": "pool/Fan"},
+  {"$type": "host::physics::Rigidbody"}]}})";
+
+class ProjectileTest : public ::testing::Test {
+ protected:
+  ProjectileTest() {
+    AddKind("Ball", kBall);
+    AddKind("Bomb", kBomb);
+    AddKind("Fan", kFan);
+    host::GameObject& poolObject = scene.CreateGameObject("Pool");
+    pool = &poolObject.AddComponent<ObjectPoolController>();
+    game.AppContainer().BindInstance(*pool);
+    host::GameObject& shooterObject = scene.CreateGameObject("Shooter");
+    shooterObject.SetActive(false);
+    shooter = &shooterObject.AddComponent<TestShooter>();
+    game.AppContainer().Inject(*shooter);
+    shooter->sourceOfShooting = &shooterObject.CreateChild("Hand").Transform();
+    shooterObject.SetActive(true);
+  }
+
+  void AddKind(const std::string& name, const char* text) {
+    game.AddFile("templates/" + name, text);
+    game.AddFile("pool/" + name,
+                 R"({"$type": "ProjectilePoolData", "initCount": 2, "prefab": "templates/)" + name + "\"}");
+  }
+  const ProjectilePoolData* Kind(const std::string& name) { return &game.Load<ProjectilePoolData>("pool/" + name); }
+
+  // A target with health 100 and a zone of multiplier 2 over a box at `position`.
+  HitZone& MakeTarget(host::Vector3 position) {
+    host::GameObject& unit = scene.CreateGameObject("Target");
+    unit.Transform().SetPosition(position);
+    auto& health = unit.AddComponent<HealthSystem>();
+    health.SetMaxHealth(100.0f, true);
+    auto& zone = unit.AddComponent<HitZone>();
+    zone.healthSystem = &health;
+    zone.incomingDmgMultiplier = 2.0f;
+    unit.AddComponent<host::physics::BoxCollider>();
+    return zone;
+  }
+  HealthSystem& HealthOf(HitZone& zone) { return *zone.healthSystem; }
+  ProjectileBase& Throw(const std::string& kind, host::Vector3 target) {
+    shooter->SetCurrentProjData(Kind(kind));
+    shooter->ShootAt(target);
+    return LastThrown();
+  }
+  ProjectileBase& LastThrown() {
+    std::vector<ProjectileBase*> flying;
+    engine.Scenes().FindObjectsOfType(flying);
+    return *flying.back();
+  }
+  int Flying() {
+    std::vector<ProjectileBase*> flying;
+    engine.Scenes().FindObjectsOfType(flying);
+    return static_cast<int>(flying.size());
+  }
+
+  test::GameEngine game;
+  host::Engine& engine = game.engine;
+  host::Scene& scene = engine.Scenes().CreateScene("Level");
+  ObjectPoolController* pool = nullptr;
+  TestShooter* shooter = nullptr;
+};
+
+TEST_F(ProjectileTest, TheThrowArithmeticLandsOnTheTargetDepthNearlyAtItsHeight) {
+  host::GameObject& ball = scene.CreateGameObject("Ball");
+  ball.Transform().SetPosition({0, 1, 0});
+  auto& projectile = ball.AddComponent<ProjectileBase>();
+  projectile.ThrowTo({0, 1, 10}, 5.0f);
+  engine.Tick();
+  EXPECT_EQ(ball.Transform().Position(), (host::Vector3{0, 1.2f, 1}));
+  engine.RunFrames(9);
+  // Each frame lowers the vertical speed before moving: 2.5 times the frame time below the target.
+  EXPECT_EQ(ball.Transform().Position(), (host::Vector3{0, 0.75f, 10}));
+}
+
+TEST_F(ProjectileTest, AHitAppliesItsEffectsInOrderReportsTheHitAndGoesBackToThePool) {
+  HitZone& zone = MakeTarget({0, 0, 5});
+  std::vector<std::string> heard;
+  zone.OnStunTaken.Add(&heard,
+                       [&](float duration) { heard.push_back("stun " + std::to_string(static_cast<int>(duration))); });
+  zone.OnHitTaken.Add(&heard, [&] { heard.push_back("hit"); });
+  ProjectileBase& ball = Throw("Ball", {0, 0, 5});
+  engine.RunFrames(10);
+  EXPECT_EQ(HealthOf(zone).CurrentHealth(), 80.0f)
+      << "damage 10 on a zone of multiplier 2, the weaken changing nothing";
+  EXPECT_THAT(heard, ::testing::ElementsAre("stun 2", "hit"));
+  EXPECT_FALSE(ball.GameObject().ActiveSelf());
+  EXPECT_EQ(ball.GameObject().Parent()->Name(), "[PooledObj]");
+}
+
+TEST_F(ProjectileTest, AZoneDeactivatedByTheFirstEffectTakesNoMoreButStillHearsTheHit) {
+  HitZone& zone = MakeTarget({0, 0, 5});
+  HealthOf(zone).SetMaxHealth(20.0f, true);
+  HealthOf(zone).OnDied.Add(&zone, [&](HealthAffectInfo&) { zone.GameObject().SetActive(false); });
+  int stuns = 0;
+  int hits = 0;
+  zone.OnStunTaken.Add(&stuns, [&](float) { ++stuns; });
+  zone.OnHitTaken.Add(&hits, [&] { ++hits; });
+  Throw("Ball", {0, 0, 5});
+  engine.RunFrames(10);
+  EXPECT_TRUE(HealthOf(zone).IsDead());
+  EXPECT_EQ(stuns, 0);
+  EXPECT_EQ(hits, 1);
+}
+
+TEST_F(ProjectileTest, AnExplosionHurtsEachOwnerOnceThroughItsDefaultZone) {
+  std::vector<HealthSystem*> healths;
+  for (const float x : {-1.0f, 1.0f}) {
+    host::GameObject& prop = scene.CreateGameObject("Prop");
+    prop.Transform().SetPosition({x, 0, 5});
+    auto& health = prop.AddComponent<HealthSystem>();
+    health.SetMaxHealth(100.0f, true);
+    auto& zone = prop.AddComponent<HitZone>();
+    zone.healthSystem = &health;
+    zone.incomingDmgMultiplier = 1.5f;
+    auto& owner = prop.AddComponent<DestructableObject>();
+    owner.health = &health;
+    owner.SetDefaultHitZone(&zone);
+    for (int part = 0; part < 3; ++part) prop.CreateChild("Part").AddComponent<host::physics::SphereCollider>();
+    healths.push_back(&health);
+  }
+  host::GameObject& ground = scene.CreateGameObject("Ground");
+  ground.Transform().SetPosition({0, -0.5f, 5});
+  ground.AddComponent<host::physics::BoxCollider>().SetSize({20, 0.2f, 20});
+  Throw("Bomb", {0, -0.4f, 5});
+  engine.RunFrames(12);
+  for (HealthSystem* health : healths) EXPECT_EQ(health->CurrentHealth(), 92.5f);
+}
+
+TEST_F(ProjectileTest, AFanTakesTwoMoreProjectilesThatDoNotFanAgain) {
+  Throw("Fan", {0, 0, 10});
+  EXPECT_EQ(Flying(), 3);
+  engine.RunFrames(3);
+  EXPECT_EQ(Flying(), 3);
+  std::vector<ProjectileBase*> flying;
+  engine.Scenes().FindObjectsOfType(flying);
+  std::vector<float> sideways;
+  for (ProjectileBase* projectile : flying) sideways.push_back(projectile->Transform().Position().x);
+  std::sort(sideways.begin(), sideways.end());
+  EXPECT_LT(sideways[0], -0.1f);
+  EXPECT_NEAR(sideways[1], 0.0f, 1e-4);
+  EXPECT_GT(sideways[2], 0.1f);
+}
+
+TEST_F(ProjectileTest, ShootAtPlacesTheProjectileAtTheHandBeforeItWakes) {
+  shooter->sourceOfShooting->SetPosition({2, 1, 0});
+  ProjectileBase& ball = Throw("Ball", {2, 1, 10});
+  EXPECT_EQ(ball.Transform().Position(), (host::Vector3{2, 1, 0}));
+  EXPECT_EQ(ball.Transform().Forward(), host::Vector3::Forward());
+}
+
+TEST_F(ProjectileTest, ChangingToTheSameKindChangesNothingAndAnotherKindIsThrownNext) {
+  shooter->SetCurrentProjData(Kind("Ball"));
+  shooter->ChangeProjectile(Kind("Ball"));
+  EXPECT_EQ(shooter->CurrentProjData(), Kind("Ball"));
+  shooter->ChangeProjectile(Kind("Bomb"));
+  shooter->ShootAt({0, 0, 10});
+  EXPECT_EQ(LastThrown().GameObject().Name(), "Bomb(Clone)");
+}
+
+TEST_F(ProjectileTest, InterruptCancelsTheRunningAttackSequence) {
+  int fired = 0;
+  shooter->OnAttackFired.Add(&fired, [&] { ++fired; });
+  shooter->shootingSeq = engine.Service<host::tween::TweenManager>().NewSequence().AppendInterval(0.3f).AppendCallback(
+      [&] { shooter->OnAttackFired.Raise(); });
+  engine.RunFrames(2);
+  shooter->Interrupt();
+  engine.RunFrames(5);
+  EXPECT_EQ(fired, 0);
+}
+
+}  // namespace
