@@ -222,3 +222,18 @@ TEST_F(StrongboxSettingsTest, TheFoldersAndNamesComeFromTheSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StrongboxSettingsTest, InsideTheEditorAnOverrideAssetStandsInForTheSaveFile) {
+  fixture.AddFile("saves/Override", R"({"$type": "Tallowick::Strongbox::ScriptableSaveData"})");
+  UseSettings(R"("_saveOverride": "saves/Override", "_encryptionKey": 0)");
+  Flags().SetEditor(true);
+  StrongboxEntity::Save().SetResourceValue("Gold", 4);
+  const auto& asset = fixture.Load<Tallowick::Strongbox::ScriptableSaveData>("saves/Override");
+  EXPECT_EQ(*asset.SaveObject()->resources.TryGetValue("Gold"), 4) << "the store works on the asset's record";
+  EXPECT_FALSE(std::filesystem::exists(SavePath()));
+  Flags().SetEditor(false);
+}
+
+}  // namespace
