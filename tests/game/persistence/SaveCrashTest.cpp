@@ -18,7 +18,8 @@ namespace {
 using Tallowick::Strongbox::StrongboxEntity;
 
 // Runs in the child: counts up from what the save holds, saving after every step, until killed.
-[[noreturn]] void WriteForever(const std::filesystem::path& dataFolder) {
+// It tells the parent through `ready` once it is about to write.
+[[noreturn]] void WriteForever(const std::filesystem::path& dataFolder, int ready) {
   host::EngineOptions options;
   options.consoleLogLevel = host::LogLevel::Error;
   host::Engine engine(options);
@@ -26,6 +27,8 @@ using Tallowick::Strongbox::StrongboxEntity;
   engine.Service<host::PersistentData>().SetPath(dataFolder);
   auto& save = StrongboxEntity::Save();
   const int* counter = save.resources.TryGetValue("Counter");
+  const char signal = 1;
+  if (::write(ready, &signal, 1) != 1) ::_exit(1);
   for (int next = counter != nullptr ? *counter + 1 : 1;; ++next) save.SetResourceValue("Counter", next);
 }
 
@@ -46,15 +49,21 @@ TEST(SaveCrashTest, KilledWritersNeverLeaveATornSave) {
   int lastCounter = 0;
   int kills = 0;
   while (kills < 200) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
-    if (child == 0) WriteForever(folder.Path());
+    if (child == 0) WriteForever(folder.Path(), ready[1]);
+    char signal = 0;
+    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    // Killed at a random moment of its writing, however slow the machine.
     ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
     ++kills;
-    if (!std::filesystem::exists(savePath)) continue;  // killed before its first write
     const std::string text = test::ReadFile(savePath);
     int counter = 0;
     ASSERT_NO_THROW(counter = CounterIn(text)) << "after kill " << kills << ": " << text;

@@ -8,28 +8,16 @@
 #include "host/content/SceneFiles.h"
 #include "host/content/TypeRegistry.h"
 #include "host/di/ProjectContext.h"
-#include "support/TestEngine.h"
+#include "support/MemoryContentEngine.h"
 
 namespace test {
 
 // A fresh engine whose content comes from files held in memory (or a folder of tests/data),
-// with the test types registered and scene contexts running.
-struct ContentEngine : TestEngine {
-  ContentEngine() {
-    RegisterTestTypes(Types());
-    auto source = std::make_unique<host::content::MemorySource>();
-    files = source.get();
-    Assets().SetSource(std::move(source));
-    engine.Service<host::ProjectContext>();
-  }
+// with the test types registered.
+struct ContentEngine : MemoryContentEngine {
+  ContentEngine() { RegisterTestTypes(Types()); }
 
-  host::content::TypeRegistry& Types() { return engine.Service<host::content::TypeRegistry>(); }
-  host::content::AssetDatabase& Assets() { return engine.Service<host::content::AssetDatabase>(); }
-  host::DiContainer& AppContainer() { return engine.Service<host::ProjectContext>().Container(); }
   std::vector<std::string>& Journal() { return engine.Service<HookJournal>().entries; }
-
-  // A content file by its content path ("scenes/Level" is scenes/Level.json).
-  void AddFile(const std::string& path, std::string text) { files->Set(path + ".json", std::move(text)); }
   void UseTestDataFolder() {
     Assets().SetSource(std::make_unique<host::content::FolderSource>(LANETHROW_TEST_DATA_DIR "/content"));
     files = nullptr;
@@ -49,8 +37,6 @@ struct ContentEngine : TestEngine {
     }
     return nullptr;
   }
-
-  host::content::MemorySource* files = nullptr;
 };
 
 }  // namespace test
