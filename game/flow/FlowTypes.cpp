@@ -3,6 +3,7 @@
 #include "game/flow/BatchInstaller.h"
 #include "game/flow/CameraController.h"
 #include "game/flow/FinderInstaller.h"
+#include "game/flow/HapticsManager.h"
 #include "game/flow/KeepAcrossLoads.h"
 
 void RegisterFlowTypes(host::content::TypeRegistry& registry) {
@@ -10,4 +11,5 @@ void RegisterFlowTypes(host::content::TypeRegistry& registry) {
   FinderInstaller::RegisterType(registry);
   KeepAcrossLoads::RegisterType(registry);
   CameraController::RegisterType(registry);
+  HapticsManager::RegisterType(registry);
 }

@@ -2,16 +2,24 @@
 
 #include "game/persistence/StrongboxEntity.h"
 #include "host/Engine.h"
+#include "host/content/TypeBuilder.h"
 
 namespace {
 struct HapticsState {
   explicit HapticsState(host::Engine&) {}
   bool isHapticsAllowed = true;
+  host::Ref<HapticsManager> _instance;  // kept as the facade's own; nothing reads it
 };
 
 HapticsState& State() { return host::Engine::Current().Service<HapticsState>(); }
 host::Haptics& Device() { return host::Engine::Current().Service<host::Haptics>(); }
 }  // namespace
+
+void HapticsManager::RegisterType(host::content::TypeRegistry& registry) {
+  registry.Component<HapticsManager>("HapticsManager");
+}
+
+void HapticsManager::OnInject(host::DiContainer&) { State()._instance = this; }
 
 void HapticsManager::OnCreate() {
   SetHapticsEnabled(Tallowick::Strongbox::StrongboxEntity::Save().Settings.isVibrationAllowed);

@@ -4,6 +4,10 @@
 #include "host/platform/Haptics.h"
 #include "host/scene/Component.h"
 
+namespace host::content {
+class TypeRegistry;
+}
+
 // Short vibration patterns for gameplay, gated by the player's saved vibration switch. The calls
 // are static; the component in the scene only loads the saved switch on creation.
 class HapticsManager : public host::Component {
@@ -13,6 +17,10 @@ class HapticsManager : public host::Component {
   static void PlayVibration(host::HapticPattern type);
   static bool IsHapticsAllowed();
 
+  static void RegisterType(host::content::TypeRegistry& registry);
+
  protected:
+  void OnInject(host::DiContainer& container) override;
   void OnCreate() override;
+  bool TakesFrameSteps() const override { return false; }
 };
