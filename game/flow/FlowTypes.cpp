@@ -4,6 +4,7 @@
 #include "game/flow/CameraController.h"
 #include "game/flow/FinderInstaller.h"
 #include "game/flow/HapticsManager.h"
+#include "game/flow/InputTypes.h"
 #include "game/flow/KeepAcrossLoads.h"
 
 void RegisterFlowTypes(host::content::TypeRegistry& registry) {
@@ -12,4 +13,5 @@ void RegisterFlowTypes(host::content::TypeRegistry& registry) {
   KeepAcrossLoads::RegisterType(registry);
   CameraController::RegisterType(registry);
   HapticsManager::RegisterType(registry);
+  RegisterInputTypes(registry);
 }

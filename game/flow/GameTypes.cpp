@@ -1,5 +1,6 @@
 #include "game/flow/GameTypes.h"
 
+#include "game/battle/BattleTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/health/HealthTypes.h"
 #include "game/persistence/PersistenceTypes.h"
@@ -12,4 +13,5 @@ void RegisterGameTypes(host::content::TypeRegistry& registry) {
   RegisterPersistenceTypes(registry);
   RegisterUikitTypes(registry);
   RegisterPlayerTypes(registry);
+  RegisterBattleTypes(registry);
 }

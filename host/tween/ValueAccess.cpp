@@ -10,6 +10,9 @@ template <class... Fns>
 struct Overloaded : Fns... {
   using Fns::operator()...;
 };
+// Clang before 17 does not deduce aggregate template arguments by itself.
+template <class... Fns>
+Overloaded(Fns...) -> Overloaded<Fns...>;
 
 Vector4 FromVector3(Vector3 v) { return {v.x, v.y, v.z, 0.0f}; }
 Vector3 ToVector3(Vector4 v) { return {v.x, v.y, v.z}; }

@@ -48,11 +48,15 @@ void EventSystem::Process(const PointerInputEvent& event) {
     case PointerAction::Down:
       Press(pointer);
       break;
-    case PointerAction::Move:
-      if (host::GameObject* target = FindHandler<IPointerMoveHandler>(pointer.pointerCurrentRaycast.Get())) {
+    case PointerAction::Move: {
+      // A drag keeps reaching the element that took its press while the finger passes over others.
+      host::GameObject* source =
+          pointer.pointerPress.IsPresent() ? pointer.pointerPress.Get() : pointer.pointerCurrentRaycast.Get();
+      if (host::GameObject* target = FindHandler<IPointerMoveHandler>(source)) {
         Send(*target, pointer, &IPointerMoveHandler::OnPointerMove, "OnPointerMove");
       }
       break;
+    }
     case PointerAction::Up:
       Release(pointer);
       break;

@@ -9,8 +9,8 @@
 namespace host::ui {
 
 // Turns the pointer input into UI events: a press goes to the topmost element under the pointer that takes it,
-// a move to the element under the pointer, a release to the element that took the press, and a release over the
-// click handler that was under the press is a click. Only the current event system of an engine (of those enabled,
+// a move to the element that took the press while pressed (otherwise to the element under the pointer), a release
+// to the element that took the press, and a release over the click handler that was under the press is a click. Only the current event system of an engine (of those enabled,
 // the one enabled first) receives the input; the others wait.
 class EventSystem final : public Component {
  public:

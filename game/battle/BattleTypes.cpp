@@ -1,0 +1,12 @@
+#include "game/battle/BattleTypes.h"
+
+#include "game/battle/EnemiesController.h"
+#include "game/battle/EnemyLaneDefiner.h"
+#include "game/battle/PositioningController.h"
+#include "host/content/TypeBuilder.h"
+
+void RegisterBattleTypes(host::content::TypeRegistry& registry) {
+  EnemyLaneDefiner::RegisterType(registry);
+  registry.Component<PositioningController>("PositioningController");
+  registry.Component<EnemiesController>("EnemiesController");
+}
