@@ -2,6 +2,8 @@
 
 #include "host/camera/Camera.h"
 #include "host/content/ProjectSettings.h"
+#include "host/graphics/MeshRenderer.h"
+#include "host/particles/ParticleEffect.h"
 #include "host/physics/PhysicsTypes.h"
 #include "host/ui/UiTypes.h"
 
@@ -10,6 +12,8 @@ namespace host::content {
 void RegisterHostTypes(TypeRegistry& registry) {
   ProjectSettings::RegisterType(registry);
   Camera::RegisterType(registry);
+  MeshRenderer::RegisterType(registry);
+  ParticleEffect::RegisterType(registry);
   physics::RegisterPhysicsTypes(registry);
   ui::RegisterUiTypes(registry);
 }

@@ -1,0 +1,89 @@
+#include "host/render/ParticlePass.h"
+
+#include <cstddef>
+
+#include "host/Engine.h"
+#include "host/graphics/EnabledComponents.h"
+#include "host/particles/ParticleEffect.h"
+
+namespace host::render {
+
+namespace {
+
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec4 aCentreAndSize;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uView;
+uniform mat4 uProjection;
+out vec2 vCorner;
+out vec4 vColor;
+const vec2 kCorners[6] = vec2[6](vec2(-1.0, -1.0), vec2(1.0, -1.0), vec2(1.0, 1.0),
+                                 vec2(-1.0, -1.0), vec2(1.0, 1.0), vec2(-1.0, 1.0));
+void main() {
+  vCorner = kCorners[gl_VertexID];
+  vColor = aColor;
+  vec4 centre = uView * vec4(aCentreAndSize.xyz, 1.0);
+  gl_Position = uProjection * (centre + vec4(vCorner * 0.5 * aCentreAndSize.w, 0.0, 0.0));
+}
+)";
+
+constexpr const char* kFragmentShader = R"(
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  float alpha = vColor.a * (1.0 - smoothstep(0.6, 1.0, length(vCorner)));
+  if (alpha <= 0.0) discard;
+  fragColor = vec4(vColor.rgb, alpha);
+}
+)";
+
+}  // namespace
+
+ParticlePass::ParticlePass(const GlApi& gl)
+    : gl_(gl),
+      program_(gl, kVertexShader, kFragmentShader),
+      view_(program_.Uniform("uView")),
+      projection_(program_.Uniform("uProjection")),
+      vertexArray_(MakeVertexArray(gl)),
+      instanceBuffer_(gl) {
+  gl.BindVertexArray(vertexArray_.Id());
+  gl.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.Id());
+  gl.EnableVertexAttribArray(0);
+  gl.VertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                         reinterpret_cast<const void*>(offsetof(Instance, x)));
+  gl.VertexAttribDivisor(0, 1);
+  gl.EnableVertexAttribArray(1);
+  gl.VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                         reinterpret_cast<const void*>(offsetof(Instance, r)));
+  gl.VertexAttribDivisor(1, 1);
+  gl.BindVertexArray(0);
+}
+
+void ParticlePass::Collect(Engine& engine) {
+  instances_.clear();
+  for (const ParticleEffect* effect : engine.Service<EnabledComponents<ParticleEffect>>().Items()) {
+    if (effect->IsDestroyed()) continue;
+    for (const Particle& particle : effect->Particles()) {
+      const Vector3 at = effect->WorldPosition(particle);
+      const Color& c = particle.color;
+      instances_.push_back({at.x, at.y, at.z, particle.size, c.r, c.g, c.b, c.a});
+    }
+  }
+  if (!instances_.empty()) instanceBuffer_.Upload(instances_.data(), instances_.size() * sizeof(Instance));
+}
+
+void ParticlePass::Draw(const SceneView& view) const {
+  if (instances_.empty()) return;
+  program_.Use();
+  gl_.UniformMatrix4fv(view_, 1, GL_FALSE, view.view.Data());
+  gl_.UniformMatrix4fv(projection_, 1, GL_FALSE, view.projection.Data());
+  gl_.Enable(GL_DEPTH_TEST);
+  gl_.DepthMask(GL_FALSE);
+  gl_.BindVertexArray(vertexArray_.Id());
+  gl_.DrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(instances_.size()));
+  gl_.BindVertexArray(0);
+  gl_.DepthMask(GL_TRUE);
+}
+
+}  // namespace host::render

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "host/math/Color.h"
+#include "host/platform/Texture2D.h"
+
+namespace host {
+class Engine;
+}
+
+namespace host::render {
+
+class Window;
+
+struct RendererOptions {
+  std::filesystem::path fontFile = LANETHROW_CONTENT_DIR "/fonts/DejaVuSans.ttf";
+  // Baked once; texts of other sizes scale it.
+  float fontEmPixels = 48.0f;
+  Color background{0.53f, 0.72f, 0.89f, 1.0f};
+};
+
+// Draws every frame of an engine, at the engine's rendering stage, into a window: each enabled camera's view of the
+// meshes and particles, cameras in scene order, then the UI overlay. The window must outlive the renderer.
+class Renderer {
+ public:
+  // Throws std::runtime_error when the font cannot be baked or a shader does not build.
+  Renderer(Engine& engine, Window& window, RendererOptions options = {});
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // The frame drawn last, until the window presents it.
+  Texture2D ReadPixels() const;
+  // Writes ReadPixels() as a PNG file; throws std::runtime_error when the file cannot be written.
+  void SaveScreenshot(const std::filesystem::path& file) const;
+
+ private:
+  struct Passes;
+
+  void DrawFrame();
+
+  Engine& engine_;
+  Window& window_;
+  RendererOptions options_;
+  std::unique_ptr<Passes> passes_;
+};
+
+}  // namespace host::render

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "host/math/Color.h"
+#include "host/math/Matrix4x4.h"
+#include "host/render/FontAtlas.h"
+#include "host/render/GlObjects.h"
+#include "host/render/ShaderProgram.h"
+#include "host/render/TextLayout.h"
+#include "host/ui/DrawList.h"
+#include "host/ui/Sprite.h"
+
+namespace host {
+class Engine;
+}
+
+namespace host::ui {
+class Image;
+class Text;
+}  // namespace host::ui
+
+namespace host::render {
+
+// Draws the UI overlay of an engine in the host UI's drawing order: images (colour, sprite, fill) and texts (the
+// bundled font with inline sprites), each at its graphic's alpha under its canvas groups. A sprite's texture is made
+// the first time it is drawn and kept, so a sprite must outlive the pass.
+class UiPass {
+ public:
+  UiPass(const GlApi& gl, const FontAtlas& font);
+
+  void Draw(Engine& engine, int width, int height);
+
+ private:
+  struct Vertex {
+    float x, y, u, v;
+    float r, g, b, a;
+  };
+  // A run of vertices drawn with one texture.
+  struct Batch {
+    GLuint texture;
+    GLsizei first;
+    GLsizei count;
+  };
+  // Texture coordinates from the top-left corner (u0, v0) to the bottom-right one (u1, v1).
+  struct Corners {
+    float u0, v0, u1, v1;
+  };
+
+  void AddImage(const ui::Image& image, float alpha);
+  void AddText(const ui::Text& text, float alpha);
+  // A rectangle of an element's own space, placed on the screen by its transform.
+  void AddQuad(const Matrix4x4& toScreen, const ui::Rect& rect, Corners uv, Color color, GLuint texture);
+  GLuint TextureOf(const ui::Sprite& sprite);
+
+  const GlApi& gl_;
+  const FontAtlas& font_;
+  ShaderProgram program_;
+  GLint projection_;
+  GLint texture_;
+  VertexArray vertexArray_;
+  StreamBuffer vertexBuffer_;
+  Texture white_;
+  Texture glyphs_;
+  std::unordered_map<const ui::Sprite*, Texture> sprites_;
+  TextLayout layout_;
+  std::vector<ui::DrawItem> items_;
+  std::vector<TextQuad> textQuads_;
+  std::vector<Vertex> vertices_;
+  std::vector<Batch> batches_;
+};
+
+}  // namespace host::render

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace host {
+class Engine;
+}
+
+namespace host::render {
+
+struct GlApi;
+
+enum class GlChoice {
+  // OpenGL ES 3.0, or desktop OpenGL 3.3 core where ES is missing.
+  PreferEs,
+  DesktopOnly,
+};
+
+struct WindowOptions {
+  std::string title = "Lanethrow";
+  // In screen coordinates; portrait by default.
+  int width = 540;
+  int height = 960;
+  bool vsync = true;
+  GlChoice gl = GlChoice::PreferEs;
+};
+
+// A resizable SDL window with an OpenGL context, current on the thread that made it. SDL starts with the first
+// window and stops with the last. Touches are not turned into mouse events, nor the mouse into touches.
+class Window {
+ public:
+  // Throws std::runtime_error when SDL, the window or the context cannot start.
+  explicit Window(const WindowOptions& options = {});
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Takes the waiting events: hands the pointer's to the engine's PointerInput and the drawable size to its Screen.
+  // False once the window has been closed or Escape pressed.
+  bool PollEvents(Engine& engine);
+  // Shows the frame drawn since the last call.
+  void Present();
+
+  int DrawableWidth() const;
+  int DrawableHeight() const;
+  // The context's functions, for the renderer.
+  const GlApi& Gl() const { return *gl_; }
+
+ private:
+  void Open(const WindowOptions& options);
+  void Close();
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  std::unique_ptr<GlApi> gl_;
+  bool quit_ = false;
+};
+
+}  // namespace host::render

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "RenderTestSupport.h"
+#include "host/graphics/MeshRenderer.h"
+#include "host/particles/ParticleEffect.h"
+#include "host/ui/Image.h"
+
+namespace {
+
+using render_test::Near;
+using render_test::Pixel;
+using render_test::Rgb;
+
+class RenderSceneTest : public render_test::RenderFixture {
+ protected:
+  host::MeshRenderer& MakeMesh(host::PrimitiveShape shape, host::Vector3 position, host::Vector3 scale,
+                               host::Color color) {
+    host::GameObject& object = scene.CreateGameObject("Mesh");
+    object.Transform().SetPosition(position);
+    object.Transform().SetLocalScale(scale);
+    auto& mesh = object.AddComponent<host::MeshRenderer>();
+    mesh.shape = shape;
+    mesh.color = color;
+    return mesh;
+  }
+};
+
+// The camera 5 units behind the origin sees a unit at the depth of the origin about 166 pixels across; the frame's
+// centre is (270, 480).
+constexpr host::Vector3 kCameraAt{0.0f, 0.0f, -5.0f};
+
+TEST_P(RenderSceneTest, MeshesShowInTheirColourWhereTheCameraSeesThemAndTheUiDrawsOverThem) {
+  MakeCamera(kCameraAt);
+  MakeMesh(host::PrimitiveShape::Box, {0, 0, 0}, {2, 2, 2}, host::Color::Red());
+  MakeMesh(host::PrimitiveShape::Sphere, {0, 2, 0}, {1, 1, 1}, host::Color::Green());
+  MakeElement("Badge", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 40}})
+      .AddComponent<host::ui::Image>()
+      .color = host::Color::Blue();
+  MakeElement("Corner", ui_test::Square({10, 10}, 100)).AddComponent<host::ui::Image>().color = host::Color::White();
+
+  const host::Texture2D frame = Frame();
+
+  ASSERT_EQ(frame.width, 540);
+  ASSERT_EQ(frame.height, 960);
+  const Rgb boxFront = Pixel(frame, 270, 420);
+  EXPECT_GT(boxFront.r, 120) << "the lit front of the box";
+  EXPECT_LT(boxFront.g, 10);
+  EXPECT_LT(boxFront.b, 10);
+  const Rgb ball = Pixel(frame, 270, 480 + 2 * 166);
+  EXPECT_GT(ball.g, 100);
+  EXPECT_LT(ball.r, 10);
+  EXPECT_TRUE(Near(Pixel(frame, 270, 480), {0, 0, 255})) << "the badge over the box";
+  EXPECT_TRUE(Near(Pixel(frame, 60, 60), {255, 255, 255})) << "the corner image";
+  EXPECT_TRUE(Near(Pixel(frame, 500, 100), {0, 0, 0})) << "nothing there";
+  EXPECT_TRUE(Near(Pixel(frame, 270, 480 + 2 * 166 + 110), {0, 0, 0})) << "above the ball";
+}
+
+TEST_P(RenderSceneTest, HiddenDisabledAndBehindTheCameraMeshesDoNotShow) {
+  MakeCamera(kCameraAt);
+  MakeMesh(host::PrimitiveShape::Box, {0, 0, 0}, {2, 2, 2}, host::Color::Red()).visible = false;
+  MakeMesh(host::PrimitiveShape::Box, {0, 0, 0}, {2, 2, 2}, host::Color::Red()).SetEnabled(false);
+  MakeMesh(host::PrimitiveShape::Box, {0, 0, -10}, {2, 2, 2}, host::Color::Red());
+
+  EXPECT_TRUE(Near(Pixel(Frame(), 270, 480), {0, 0, 0}));
+}
+
+TEST_P(RenderSceneTest, NearerMeshesHideFartherOnesWhateverTheirOrder) {
+  MakeCamera(kCameraAt);
+  MakeMesh(host::PrimitiveShape::Box, {0, 0, 0}, {1, 1, 1}, host::Color::Green());
+  MakeMesh(host::PrimitiveShape::Plane, {0, 0, 3}, {1, 1, 1}, host::Color::Red())
+      .Transform()
+      .SetEulerAngles({-90, 0, 0});
+
+  const host::Texture2D frame = Frame();
+
+  const Rgb centre = Pixel(frame, 270, 480);
+  EXPECT_GT(centre.g, 80);
+  EXPECT_LT(centre.r, 10);
+  EXPECT_GT(Pixel(frame, 270, 480 + 150).r, 80) << "the plane behind, standing up";
+}
+
+TEST_P(RenderSceneTest, ParticlesShowAsSoftSpotsInTheirColour) {
+  MakeCamera(kCameraAt);
+  host::GameObject& object = scene.CreateGameObject("Sparks");
+  object.SetActive(false);
+  auto& effect = object.AddComponent<host::ParticleEffect>();
+  effect.emissionRate = 0;
+  effect.burstCount = 10;
+  effect.startSpeed = 0;
+  effect.startSize = 1;
+  effect.startLifetime = 10;
+  effect.startColor = effect.endColor = host::Color::Yellow();
+  object.SetActive(true);
+
+  const host::Texture2D frame = Frame();
+
+  EXPECT_TRUE(Near(Pixel(frame, 270, 480), {255, 255, 0}));
+  EXPECT_TRUE(Near(Pixel(frame, 270 + 70, 480 + 70), {0, 0, 0})) << "the spot is round: its square's corner is empty";
+  EXPECT_TRUE(Near(Pixel(frame, 270, 480 + 100), {0, 0, 0})) << "a unit across";
+}
+
+INSTANTIATE_TEST_SUITE_P(Render, RenderSceneTest,
+                         ::testing::Values(host::render::GlChoice::PreferEs, host::render::GlChoice::DesktopOnly),
+                         render_test::GlName);
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RenderTestSupport.h"
+#include "host/platform/Screen.h"
+#include "host/ui/EventSystem.h"
+#include "host/ui/UiTestSupport.h"
+
+namespace {
+
+class WindowEventsTest : public render_test::RenderFixture {
+ protected:
+  void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+  std::vector<std::string> journal;
+};
+
+TEST_P(WindowEventsTest, MouseClicksReachTheUiAsPointerEventsOnTheNextFrame) {
+  scene.CreateGameObject("EventSystem").AddComponent<host::ui::EventSystem>();
+  MakeElement("Touch", ui_test::kFullScreen).AddComponent<ui_test::PointerJournal>(journal);
+  ASSERT_TRUE(window->PollEvents(engine));
+  for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event event{};
+    event.button = {type, 0, 0, 0, SDL_BUTTON_LEFT, 0, 1, 0, 150, 960 - 1 - 150};
+    Push(event);
+  }
+
+  ASSERT_TRUE(window->PollEvents(engine));
+  EXPECT_TRUE(journal.empty());
+  engine.Tick();
+
+  EXPECT_EQ(journal, (std::vector<std::string>{"Touch:down@150,150", "Touch:up@150,150"}));
+}
+
+TEST_P(WindowEventsTest, ClosingTheWindowOrPressingEscapeEndsTheRun) {
+  ASSERT_TRUE(window->PollEvents(engine)) << "nothing asked to quit yet";
+  SDL_Event escape{};
+  escape.key.type = SDL_KEYDOWN;
+  escape.key.keysym.sym = SDLK_ESCAPE;
+  Push(escape);
+  EXPECT_FALSE(window->PollEvents(engine));
+  EXPECT_FALSE(window->PollEvents(engine)) << "and stays ended";
+
+  renderer.reset();
+  window.reset();
+  window.emplace(host::render::WindowOptions{"Render test", 540, 960, false, GetParam()});
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  EXPECT_FALSE(window->PollEvents(engine));
+}
+
+TEST_P(WindowEventsTest, ResizedWindowResizesTheScreenAndTheFrame) {
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 300, 600);
+
+  ASSERT_TRUE(window->PollEvents(engine));
+
+  EXPECT_EQ(engine.Service<host::Screen>().Width(), window->DrawableWidth());
+  EXPECT_EQ(engine.Service<host::Screen>().Height(), window->DrawableHeight());
+  const host::Texture2D frame = Frame();
+  EXPECT_EQ(frame.width, 300);
+  EXPECT_EQ(frame.height, 600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Render, WindowEventsTest, ::testing::Values(host::render::GlChoice::PreferEs),
+                         render_test::GlName);
+
+}  // namespace
