@@ -40,7 +40,7 @@ void BM_Projectiles200(benchmark::State& state) {
   RegisterGameTypes(engine.Service<host::content::TypeRegistry>());
   auto files = std::make_unique<host::content::MemorySource>();
   files->Set("templates/Stone.json", kStone);
-  files->Set("pool/Stone.json", R"({"$type": "ProjectilePoolData", "initCount": 260, "prefab": "templates/Stone"})");
+  files->Set("pool/Stone.json", R"({"$type": "ProjectilePoolData", "initCount": 400, "prefab": "templates/Stone"})");
   auto& assets = engine.Service<host::content::AssetDatabase>();
   assets.SetSource(std::move(files));
   host::DiContainer& container = engine.Service<host::ProjectContext>().Container();
@@ -84,7 +84,7 @@ void BM_Projectiles200(benchmark::State& state) {
     }
     engine.Tick();
   };
-  for (int warm = 0; warm < 240; ++warm) frame();
+  for (int warm = 0; warm < 900; ++warm) frame();
   {
     bench::AllocationReport report(state);
     for (auto _ : state) frame();
