@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/flow/GameTypes.h"
+#include "game/GameTypes.h"
 #include "game/persistence/StrongboxEntity.h"
 #include "host/Engine.h"
 #include "host/content/TypeRegistry.h"

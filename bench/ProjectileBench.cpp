@@ -4,7 +4,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
-#include "game/flow/GameTypes.h"
+#include "game/GameTypes.h"
 #include "game/health/HitZone.h"
 #include "game/player/ProjectilePoolData.h"
 #include "game/player/ShooterBase.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
-#include "game/flow/GameTypes.h"
+#include "game/GameTypes.h"
 #include "game/persistence/StrongboxEntity.h"
 #include "host/content/TypeRegistry.h"
 #include "host/platform/PersistentData.h"

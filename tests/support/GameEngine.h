@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/GameTypes.h"
+#include "game/GameTypes.h"
 #include "support/MemoryContentEngine.h"
 
 namespace test {

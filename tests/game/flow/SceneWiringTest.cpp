@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "game/GameTypes.h"
 #include "game/flow/CameraController.h"
 #include "game/flow/FinderInstaller.h"
-#include "game/flow/GameTypes.h"
 #include "host/content/ContentTestSupport.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/flow/GameTypes.h"
+#include "game/GameTypes.h"
 #include "host/content/AssetDatabase.h"
 #include "host/content/ProjectSettings.h"
 #include "host/content/SceneFiles.h"

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "SaveTestSupport.h"
-#include "game/flow/GameTypes.h"
+#include "game/GameTypes.h"
 #include "game/persistence/StrongboxEntity.h"
 #include "game/persistence/Utf16Text.h"
 #include "host/content/TypeRegistry.h"

@@ -1,4 +1,4 @@
-#include "game/flow/GameTypes.h"
+#include "game/GameTypes.h"
 
 #include "game/battle/BattleTypes.h"
 #include "game/flow/FlowTypes.h"
