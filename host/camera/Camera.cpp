@@ -4,6 +4,7 @@
 
 #include "host/Engine.h"
 #include "host/content/TypeBuilder.h"
+#include "host/core/EnabledComponents.h"
 #include "host/math/Mathf.h"
 #include "host/platform/Screen.h"
 #include "host/scene/Transform.h"
@@ -59,6 +60,11 @@ Camera* Camera::Main(const SceneManager& scenes) {
   }
   return nullptr;
 }
+
+// The renderer draws every enabled camera each frame without searching the scenes.
+void Camera::OnEnable() { Engine().Service<EnabledComponents<Camera>>().Add(*this); }
+
+void Camera::OnDisable() { Engine().Service<EnabledComponents<Camera>>().Remove(*this); }
 
 void Camera::RegisterType(content::TypeRegistry& registry) {
   registry.Component<Camera>("host::Camera")

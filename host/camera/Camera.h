@@ -47,6 +47,8 @@ class Camera final : public Component {
 
  protected:
   bool TakesFrameSteps() const override { return false; }
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   // Half the view's height and width at a distance of 1 in front of the camera.

@@ -2,7 +2,7 @@
 
 #include "host/Engine.h"
 #include "host/content/TypeBuilder.h"
-#include "host/graphics/EnabledComponents.h"
+#include "host/core/EnabledComponents.h"
 
 namespace host {
 

@@ -5,7 +5,7 @@
 
 #include "host/Engine.h"
 #include "host/content/TypeBuilder.h"
-#include "host/graphics/EnabledComponents.h"
+#include "host/core/EnabledComponents.h"
 #include "host/scene/Transform.h"
 
 namespace host {

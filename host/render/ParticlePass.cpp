@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "host/Engine.h"
-#include "host/graphics/EnabledComponents.h"
+#include "host/core/EnabledComponents.h"
 #include "host/particles/ParticleEffect.h"
 
 namespace host::render {

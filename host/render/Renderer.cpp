@@ -7,6 +7,8 @@
 
 #include "host/Engine.h"
 #include "host/camera/Camera.h"
+#include "host/core/EnabledComponents.h"
+#include "host/core/EnabledComponents.h"
 #include "host/platform/Png.h"
 #include "host/platform/Screen.h"
 #include "host/render/FontAtlas.h"
@@ -36,7 +38,6 @@ struct Renderer::Passes {
   MeshPass meshes;
   ParticlePass particles;
   UiPass ui;
-  std::vector<Camera*> cameras;
 };
 
 Renderer::Renderer(Engine& engine, Window& window, RendererOptions options)
@@ -64,9 +65,8 @@ void Renderer::DrawFrame() {
   gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
   passes_->particles.Collect(engine_);
-  engine_.Scenes().FindObjectsOfType(passes_->cameras);
-  for (const Camera* camera : passes_->cameras) {
-    if (camera->IsActiveAndEnabled() && !camera->IsDestroyed()) passes_->DrawCamera(engine_, *camera);
+  for (const Camera* camera : engine_.Service<EnabledComponents<Camera>>().Items()) {
+    if (!camera->IsDestroyed()) passes_->DrawCamera(engine_, *camera);
   }
   passes_->ui.Draw(engine_, width, height);
 }

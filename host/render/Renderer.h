@@ -22,7 +22,8 @@ struct RendererOptions {
 };
 
 // Draws every frame of an engine, at the engine's rendering stage, into a window: each enabled camera's view of the
-// meshes and particles, cameras in scene order, then the UI overlay. The window must outlive the renderer.
+// meshes and particles, cameras in the order they were enabled, then the UI overlay. The window must outlive the
+// renderer.
 class Renderer {
  public:
   // Throws std::runtime_error when the font cannot be baked or a shader does not build.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ReadRegisteredFields.h"
-#include "host/graphics/EnabledComponents.h"
+#include "host/core/EnabledComponents.h"
 #include "host/graphics/MeshRenderer.h"
 #include "host/scene/Scene.h"
 #include "support/TestEngine.h"
