@@ -8,7 +8,6 @@
 #include "host/Engine.h"
 #include "host/camera/Camera.h"
 #include "host/core/EnabledComponents.h"
-#include "host/core/EnabledComponents.h"
 #include "host/platform/Png.h"
 #include "host/platform/Screen.h"
 #include "host/render/FontAtlas.h"
