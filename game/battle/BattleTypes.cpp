@@ -2,6 +2,8 @@
 
 #include "game/battle/EnemiesController.h"
 #include "game/battle/EnemyLaneDefiner.h"
+#include "game/battle/EnemyMovementComponent.h"
+#include "game/battle/EnemyShooterComponent.h"
 #include "game/battle/PositioningController.h"
 #include "host/content/TypeBuilder.h"
 
@@ -9,4 +11,6 @@ void RegisterBattleTypes(host::content::TypeRegistry& registry) {
   EnemyLaneDefiner::RegisterType(registry);
   registry.Component<PositioningController>("PositioningController");
   registry.Component<EnemiesController>("EnemiesController");
+  EnemyMovementComponent::RegisterType(registry);
+  EnemyShooterComponent::RegisterType(registry);
 }

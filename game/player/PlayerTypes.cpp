@@ -1,6 +1,11 @@
 #include "game/player/PlayerTypes.h"
 
 #include "game/player/HitEffects.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerDraggable.h"
+#include "game/player/PlayerEntity.h"
+#include "game/player/PlayerLaneDefiner.h"
+#include "game/player/PlayerShooter.h"
 #include "game/player/ProjectileMultiple.h"
 #include "game/player/ShooterBase.h"
 #include "game/player/UnitBase.h"
@@ -45,4 +50,9 @@ void RegisterPlayerTypes(host::content::TypeRegistry& registry) {
   ProjectileMultiple::RegisterType(registry);
   ShooterBase::RegisterType(registry);
   UnitBase::RegisterType(registry);
+  PlayerLaneDefiner::RegisterType(registry);
+  PlayerDraggable::RegisterType(registry);
+  PlayerShooter::RegisterType(registry);
+  PlayerEntity::RegisterType(registry);
+  PlayerController::RegisterType(registry);
 }
