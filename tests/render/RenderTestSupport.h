@@ -87,14 +87,7 @@ class RenderFixture : public ::testing::TestWithParam<host::render::GlChoice> {
   }
 
   host::GameObject& MakeElement(host::GameObject& parent, const std::string& name, const ui_test::Layout& layout) {
-    host::GameObject& element = parent.CreateChild(name);
-    auto& rect = element.AddComponent<host::ui::RectTransform>();
-    rect.SetAnchorMin(layout.anchorMin);
-    rect.SetAnchorMax(layout.anchorMax);
-    rect.SetPivot(layout.pivot);
-    rect.SetSizeDelta(layout.size);
-    rect.SetAnchoredPosition(layout.position);
-    return element;
+    return ui_test::MakeElement(parent, name, layout);
   }
   host::GameObject& MakeElement(const std::string& name, const ui_test::Layout& layout) {
     return MakeElement(Canvas().GameObject(), name, layout);

@@ -52,6 +52,18 @@ class PointerJournal : public host::Component,
   std::vector<std::string>& journal_;
 };
 
+// A child UI element laid out as given.
+inline host::GameObject& MakeElement(host::GameObject& parent, const std::string& name, const Layout& layout) {
+  host::GameObject& element = parent.CreateChild(name);
+  auto& rect = element.AddComponent<host::ui::RectTransform>();
+  rect.SetAnchorMin(layout.anchorMin);
+  rect.SetAnchorMax(layout.anchorMax);
+  rect.SetPivot(layout.pivot);
+  rect.SetSizeDelta(layout.size);
+  rect.SetAnchoredPosition(layout.position);
+  return element;
+}
+
 // A loaded scene with a constant-pixel-size canvas on the default 540 x 960 screen.
 class UiFixture : public ::testing::Test {
  public:
@@ -60,14 +72,7 @@ class UiFixture : public ::testing::Test {
   }
 
   host::GameObject& MakeElement(host::GameObject& parent, const std::string& name, const Layout& layout = {}) {
-    host::GameObject& element = parent.CreateChild(name);
-    auto& rect = element.AddComponent<host::ui::RectTransform>();
-    rect.SetAnchorMin(layout.anchorMin);
-    rect.SetAnchorMax(layout.anchorMax);
-    rect.SetPivot(layout.pivot);
-    rect.SetSizeDelta(layout.size);
-    rect.SetAnchoredPosition(layout.position);
-    return element;
+    return ui_test::MakeElement(parent, name, layout);
   }
 
   host::ui::RectTransform& RectOf(const host::GameObject& element) {
