@@ -2,6 +2,7 @@
 
 #include "game/flow/BatchInstaller.h"
 #include "game/flow/CameraController.h"
+#include "game/flow/EndGameController.h"
 #include "game/flow/FinderInstaller.h"
 #include "game/flow/HapticsManager.h"
 #include "game/flow/InputTypes.h"
@@ -13,5 +14,6 @@ void RegisterFlowTypes(host::content::TypeRegistry& registry) {
   KeepAcrossLoads::RegisterType(registry);
   CameraController::RegisterType(registry);
   HapticsManager::RegisterType(registry);
+  EndGameController::RegisterType(registry);
   RegisterInputTypes(registry);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/flow/EndGameController.h"
 #include "game/flow/HapticsManager.h"
 #include "game/health/HitZone.h"
 #include "host/Engine.h"
@@ -17,7 +18,7 @@ void PlayerEntity::RegisterType(host::content::TypeRegistry& registry) {
 }
 
 void PlayerEntity::OnInject(host::DiContainer& container) {
-  endGameController = container.TryResolve<IEndGameController>();
+  endGameController = container.TryResolve<EndGameController>();
 }
 
 void PlayerEntity::OnStart() {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/flow/CameraController.h"
+#include "game/flow/EndGameController.h"
 #include "game/flow/InputManager.h"
 #include "game/flow/TouchInput.h"
-#include "game/player/IEndGameController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerEntity.h"
 #include "game/player/PlayerShooter.h"
@@ -34,7 +34,7 @@ class RecordingShooter : public PlayerShooter {
 };
 
 // Counts the defeats the player's unit declares.
-class CountingEndGame : public host::Component, public IEndGameController {
+class CountingEndGame : public EndGameController {
  public:
   void Defeat() override {
     ++defeats;
@@ -42,6 +42,9 @@ class CountingEndGame : public host::Component, public IEndGameController {
   }
   int defeats = 0;
   int heavyImpactsAtDefeat = -1;
+
+ protected:
+  void OnInject(host::DiContainer&) override {}  // needs none of the outcome service's services
 };
 
 // A level with the player on a lane of half width 3 at the origin, three enemy lanes 2 apart from
@@ -150,7 +153,7 @@ class PlayerRig {
     hub->touchInput = touch;
     endGame = &root.AddComponent<CountingEndGame>();
     game.AppContainer().BindInstance(*hub);
-    game.AppContainer().BindInstance<IEndGameController>(*endGame);
+    game.AppContainer().BindInstance<EndGameController>(*endGame);
     engine.Scenes().DontDestroyOnLoad(root);
     root.SetActive(true);
   }
