@@ -1,6 +1,7 @@
 #include "game/battle/BattleTypes.h"
 
 #include "game/battle/EnemiesController.h"
+#include "game/battle/EnemyEntityBase.h"
 #include "game/battle/EnemyLaneDefiner.h"
 #include "game/battle/EnemyMovementComponent.h"
 #include "game/battle/EnemyShooterComponent.h"
@@ -10,7 +11,8 @@
 void RegisterBattleTypes(host::content::TypeRegistry& registry) {
   EnemyLaneDefiner::RegisterType(registry);
   registry.Component<PositioningController>("PositioningController");
-  registry.Component<EnemiesController>("EnemiesController");
+  EnemiesController::RegisterType(registry);
+  EnemyEntityBase::RegisterType(registry);
   EnemyMovementComponent::RegisterType(registry);
   EnemyShooterComponent::RegisterType(registry);
 }

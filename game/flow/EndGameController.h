@@ -15,7 +15,7 @@ class TypeRegistry;
 // notifying the listeners.
 class EndGameController : public host::Component, public IEndGameController {
  public:
-  void Win();
+  virtual void Win();
   void Defeat() override;
 
   static void RegisterType(host::content::TypeRegistry& registry);

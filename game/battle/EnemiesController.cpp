@@ -1,0 +1,78 @@
+#include "game/battle/EnemiesController.h"
+
+#include <algorithm>
+
+#include "game/flow/EndGameController.h"
+#include "game/player/PlayerEntity.h"
+#include "host/Engine.h"
+#include "host/content/TypeBuilder.h"
+#include "host/di/DiContainer.h"
+#include "host/scene/Scene.h"
+
+void EnemiesController::RegisterType(host::content::TypeRegistry& registry) {
+  registry.Component<EnemiesController>("EnemiesController")
+      .Field("isAutoActivatesEnemies", &EnemiesController::isAutoActivatesEnemies);
+}
+
+void EnemiesController::OnInject(host::DiContainer& container) {
+  endGameController = container.TryResolve<EndGameController>();
+  levelManager = container.TryResolve<ILevelEnemySettingsSource>();
+  player = container.TryResolve<PlayerEntity>();
+  Init();
+}
+
+// Without a level manager bound the settings keep their defaults, or what a caller set.
+void EnemiesController::Init() {
+  if (!levelManager) return;
+  if (const LevelEnemySettings* settings = levelManager->GetCurrentLevelEnemySettings()) {
+    enemySettings = *settings;
+    return;
+  }
+  enemySettings = LevelEnemySettings{};
+  Engine().Log().Error("Add LevelData for scene \"" + GameObject().Scene()->Name() + "\" in LevelManager!");
+}
+
+void EnemiesController::OnCreate() { RegisterAllPresent(); }
+
+void EnemiesController::OnStart() {
+  if (isAutoActivatesEnemies) ActivateAllEnemies();
+  if (player) player->Health()->OnDied.Add(this, &EnemiesController::Player_OnDied);
+}
+
+void EnemiesController::Player_OnDied(HealthAffectInfo&) { StopAllEnemies(); }
+
+void EnemiesController::RegisterAllPresent() {
+  std::vector<EnemyEntityBase*> present;
+  Engine().Scenes().FindObjectsOfType(present);
+  for (EnemyEntityBase* enemy : present) RegisterEnemy(*enemy);
+  OnEnemiesRegistered.Raise();
+}
+
+void EnemiesController::RegisterEnemy(EnemyEntityBase& enemy) {
+  if (std::ranges::find(RegisteredEnemies, host::Ref<EnemyEntityBase>(enemy)) != RegisteredEnemies.end()) return;
+  RegisteredEnemies.emplace_back(enemy);
+  HealthSystemLogic::HealthSystem& health = *enemy.Health();
+  // Keyed by the roster: one such handler per enemy health, so the key finds exactly this one.
+  health.OnDied.Add(this, [self = host::Ref<EnemiesController>(this), dead = host::Ref<EnemyEntityBase>(enemy),
+                           died = host::Ref<HealthSystemLogic::HealthSystem>(health)](HealthAffectInfo&) {
+    if (dead) self->KillCredit(*dead);
+    died->OnDied.Remove(self.Get());
+  });
+}
+
+void EnemiesController::UnregisterEnemy(EnemyEntityBase& enemy) {
+  std::erase(RegisteredEnemies, host::Ref<EnemyEntityBase>(enemy));
+}
+
+void EnemiesController::KillCredit(EnemyEntityBase& enemy) {
+  UnregisterEnemy(enemy);
+  if (RegisteredEnemies.empty()) endGameController->Win();
+}
+
+void EnemiesController::ActivateAllEnemies() {
+  for (const host::Ref<EnemyEntityBase>& enemy : RegisteredEnemies) enemy->BeginAct();
+}
+
+void EnemiesController::StopAllEnemies() {
+  for (const host::Ref<EnemyEntityBase>& enemy : RegisteredEnemies) enemy->StopLogic();
+}
