@@ -15,6 +15,7 @@
 #include "host/ui/EventSystem.h"
 #include "host/ui/RectTransform.h"
 #include "support/GameEngine.h"
+#include "support/PointerHub.h"
 
 namespace {
 
@@ -69,18 +70,7 @@ class EndGameControllerTest : public ::testing::Test {
     host::Scene& kept = engine.Scenes().CreateScene("scenes/Kept");
     host::GameObject& root = kept.CreateGameObject("Services");
     root.SetActive(false);  // the hub keeps only its main event system from its creation on
-    auto& events = root.AddComponent<host::ui::EventSystem>();
-    host::GameObject& canvas = root.CreateChild("Canvas");
-    canvas.AddComponent<host::ui::Canvas>();
-    host::GameObject& touchObject = canvas.CreateChild("Touch");
-    auto& rect = touchObject.AddComponent<host::ui::RectTransform>();
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetSizeDelta({0, 0});
-    auto& touch = touchObject.AddComponent<TouchInput>();
-    hub = &root.AddComponent<InputManager>();
-    hub->mainEventSystem = events;
-    hub->touchInput = touch;
+    hub = &test::AddPointerHub(root);
     game.AppContainer().BindInstance(*hub);
     engine.Scenes().DontDestroyOnLoad(root);
     root.SetActive(true);
