@@ -1,5 +1,7 @@
 #include "game/flow/TimeController.h"
 
+#include <algorithm>
+
 #include "host/Engine.h"
 #include "host/content/TypeBuilder.h"
 
