@@ -12,18 +12,18 @@ struct AttemptsState {
   int AttemptsCount = 1;
 };
 
-AttemptsState& State() { return host::Engine::Current().Service<AttemptsState>(); }
+AttemptsState& Attempts() { return host::Engine::Current().Service<AttemptsState>(); }
 }  // namespace
 
-int AttemptsCounter::AttemptsCount() { return State().AttemptsCount; }
+int AttemptsCounter::AttemptsCount() { return Attempts().AttemptsCount; }
 
-void AttemptsCounter::SetAttemptsCount(int value) { State().AttemptsCount = value; }
+void AttemptsCounter::SetAttemptsCount(int value) { Attempts().AttemptsCount = value; }
 
 void AttemptsCounter::IncreaseCount() {
-  int& count = State().AttemptsCount;
+  int& count = Attempts().AttemptsCount;
   if (count < std::numeric_limits<int>::max()) ++count;
 }
 
-void AttemptsCounter::ResetCount() { State().AttemptsCount = 1; }
+void AttemptsCounter::ResetCount() { Attempts().AttemptsCount = 1; }
 
 }  // namespace AnalyticsInitializer

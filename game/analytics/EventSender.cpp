@@ -17,7 +17,7 @@ struct EventSenderState {
   bool LevelStartedEventSended = false;
 };
 
-EventSenderState& State() { return host::Engine::Current().Service<EventSenderState>(); }
+EventSenderState& SenderState() { return host::Engine::Current().Service<EventSenderState>(); }
 
 // Logs the report of `verb` (STARTED, COMPLETED...) with the current attempt count.
 void LogReport(const std::string& progressionName, const char* verb) {
@@ -33,20 +33,20 @@ void Send(host::ProgressionStatus status, const std::string& progressionName) {
 void SendLevelEnd(int levelNumber, std::string_view levelName, const char* verb, host::ProgressionStatus status) {
   const std::string progressionName = EventSender::GetLevelName(levelName, levelNumber);
   LogReport(progressionName, verb);
-  State().LevelStartedEventSended = false;
+  SenderState().LevelStartedEventSended = false;
   Send(status, progressionName);
 }
 }  // namespace
 
-bool EventSender::LevelStartedEventSended() { return State().LevelStartedEventSended; }
+bool EventSender::LevelStartedEventSended() { return SenderState().LevelStartedEventSended; }
 
-void EventSender::SetLevelStartedEventSended(bool value) { State().LevelStartedEventSended = value; }
+void EventSender::SetLevelStartedEventSended(bool value) { SenderState().LevelStartedEventSended = value; }
 
 void EventSender::SendLevelStartedEvent(int levelNumber, std::string_view levelName) {
-  if (State().LevelStartedEventSended) return;
+  if (SenderState().LevelStartedEventSended) return;
   const std::string progressionName = GetLevelName(levelName, levelNumber);
   LogReport(progressionName, "STARTED");
-  State().LevelStartedEventSended = true;
+  SenderState().LevelStartedEventSended = true;
   Send(host::ProgressionStatus::Start, progressionName);
 }
 

@@ -11,7 +11,7 @@ struct HapticsState {
   host::Ref<HapticsManager> _instance;  // kept as the facade's own; nothing reads it
 };
 
-HapticsState& State() { return host::Engine::Current().Service<HapticsState>(); }
+HapticsState& HapticsSwitch() { return host::Engine::Current().Service<HapticsState>(); }
 host::Haptics& Device() { return host::Engine::Current().Service<host::Haptics>(); }
 }  // namespace
 
@@ -19,14 +19,14 @@ void HapticsManager::RegisterType(host::content::TypeRegistry& registry) {
   registry.Component<HapticsManager>("HapticsManager");
 }
 
-void HapticsManager::OnInject(host::DiContainer&) { State()._instance = this; }
+void HapticsManager::OnInject(host::DiContainer&) { HapticsSwitch()._instance = this; }
 
 void HapticsManager::OnCreate() {
   SetHapticsEnabled(Tallowick::Strongbox::StrongboxEntity::Save().Settings.isVibrationAllowed);
 }
 
 void HapticsManager::SetHapticsEnabled(bool state) {
-  State().isHapticsAllowed = state;
+  HapticsSwitch().isHapticsAllowed = state;
   Device().SetActive(state);
   Tallowick::Strongbox::StrongboxEntity::Save().Settings.isVibrationAllowed = state;
   Tallowick::Strongbox::StrongboxEntity::SaveChanged();
@@ -35,7 +35,7 @@ void HapticsManager::SetHapticsEnabled(bool state) {
 void HapticsManager::PlayMinorHaptic() { PlayVibration(host::HapticPattern::LightImpact); }
 
 void HapticsManager::PlayVibration(host::HapticPattern type) {
-  if (State().isHapticsAllowed) Device().Play(type);
+  if (HapticsSwitch().isHapticsAllowed) Device().Play(type);
 }
 
-bool HapticsManager::IsHapticsAllowed() { return State().isHapticsAllowed; }
+bool HapticsManager::IsHapticsAllowed() { return HapticsSwitch().isHapticsAllowed; }

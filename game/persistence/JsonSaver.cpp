@@ -17,7 +17,7 @@ struct JsonSaverState {
   int encryptionKey = 0;
 };
 
-JsonSaverState& State() { return host::Engine::Current().Service<JsonSaverState>(); }
+JsonSaverState& SaverState() { return host::Engine::Current().Service<JsonSaverState>(); }
 
 std::string Scramble(const std::string& text, int key) {
   if (key == 0) return text;
@@ -35,9 +35,9 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& path) {
 }
 }  // namespace
 
-int JsonSaver::EncryptionKey() { return State().encryptionKey; }
+int JsonSaver::EncryptionKey() { return SaverState().encryptionKey; }
 
-void JsonSaver::SetEncryptionKey(int key) { State().encryptionKey = key; }
+void JsonSaver::SetEncryptionKey(int key) { SaverState().encryptionKey = key; }
 
 std::filesystem::path JsonSaver::FilePath(const std::filesystem::path& directory, const std::string& fileName) {
   return directory / (fileName + ".json");

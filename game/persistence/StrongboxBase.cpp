@@ -15,11 +15,11 @@ struct StrongboxBaseState {
   host::Event<> onSavesDeleted;
 };
 
-StrongboxBaseState& State() { return host::Engine::Current().Service<StrongboxBaseState>(); }
+StrongboxBaseState& BaseState() { return host::Engine::Current().Service<StrongboxBaseState>(); }
 }  // namespace
 
 const StrongboxSettings& StrongboxBase::GetSettings() {
-  StrongboxBaseState& state = State();
+  StrongboxBaseState& state = BaseState();
   if (state.settings == nullptr) {
     const StrongboxSettings* builtin =
         host::Engine::Current().Service<host::content::AssetDatabase>().FindBuiltin<StrongboxSettings>(
@@ -56,6 +56,6 @@ int StrongboxBase::GetEncryptionKeyWithCurrentSettings() {
 
 bool StrongboxBase::IsEditor() { return host::Engine::Current().Service<host::BuildFlags>().IsEditor(); }
 
-host::Event<>& StrongboxBase::OnSavesDeleted() { return State().onSavesDeleted; }
+host::Event<>& StrongboxBase::OnSavesDeleted() { return BaseState().onSavesDeleted; }
 
 }  // namespace Tallowick::Strongbox

@@ -11,7 +11,7 @@ namespace host::render {
 
 namespace {
 
-constexpr const char* kVertexShader = R"(
+constexpr const char* kMeshVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uModelViewProjection;
@@ -23,7 +23,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(
+constexpr const char* kMeshFragmentShader = R"(
 in vec3 vNormal;
 uniform vec4 uColor;
 uniform vec3 uToLight;
@@ -42,7 +42,7 @@ constexpr Vector3 kToLight{-0.3f, 1.0f, -0.6f};
 
 MeshPass::MeshPass(const GlApi& gl)
     : gl_(gl),
-      program_(gl, kVertexShader, kFragmentShader),
+      program_(gl, kMeshVertexShader, kMeshFragmentShader),
       modelViewProjection_(program_.Uniform("uModelViewProjection")),
       normalMatrix_(program_.Uniform("uNormalMatrix")),
       color_(program_.Uniform("uColor")),

@@ -10,7 +10,7 @@ namespace host::render {
 
 namespace {
 
-constexpr const char* kVertexShader = R"(
+constexpr const char* kParticleVertexShader = R"(
 layout(location = 0) in vec4 aCentreAndSize;
 layout(location = 1) in vec4 aColor;
 uniform mat4 uView;
@@ -27,7 +27,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(
+constexpr const char* kParticleFragmentShader = R"(
 in vec2 vCorner;
 in vec4 vColor;
 out vec4 fragColor;
@@ -42,7 +42,7 @@ void main() {
 
 ParticlePass::ParticlePass(const GlApi& gl)
     : gl_(gl),
-      program_(gl, kVertexShader, kFragmentShader),
+      program_(gl, kParticleVertexShader, kParticleFragmentShader),
       view_(program_.Uniform("uView")),
       projection_(program_.Uniform("uProjection")),
       vertexArray_(MakeVertexArray(gl)),

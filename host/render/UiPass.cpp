@@ -12,7 +12,7 @@ namespace host::render {
 
 namespace {
 
-constexpr const char* kVertexShader = R"(
+constexpr const char* kUiVertexShader = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -26,7 +26,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(
+constexpr const char* kUiFragmentShader = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
@@ -53,7 +53,7 @@ Texture MakeGlyphTexture(const GlApi& gl, const FontAtlas& font) {
 UiPass::UiPass(const GlApi& gl, const FontAtlas& font)
     : gl_(gl),
       font_(font),
-      program_(gl, kVertexShader, kFragmentShader),
+      program_(gl, kUiVertexShader, kUiFragmentShader),
       projection_(program_.Uniform("uProjection")),
       texture_(program_.Uniform("uTexture")),
       vertexArray_(MakeVertexArray(gl)),

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,6 +53,17 @@ struct TestEngine {
   TemporaryFolder dataFolder;
   host::Engine engine;
   host::LogCapture log;
+};
+
+// Runs a callback from its frame update, to act in the middle of a frame.
+class Trigger : public host::Component {
+ public:
+  std::function<void()> onUpdate;
+
+ protected:
+  void OnUpdate() override {
+    if (onUpdate) std::exchange(onUpdate, nullptr)();
+  }
 };
 
 // Writes every lifecycle hook it receives to a shared journal as "name:Hook".

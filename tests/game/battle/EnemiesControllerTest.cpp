@@ -17,7 +17,7 @@ using host::Vector2Int;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const std::string kQuick = R"(, "delayOnBegin": 0.5, "delayBetweenActions": [0.2, 0.2])";
+using enemy_test::kQuick;
 
 std::string TwoEnemies() { return Enemy("A", 0, 0, kQuick) + ", " + Enemy("B", 4, 0, kQuick); }
 

@@ -22,8 +22,7 @@ using ::testing::Ge;
 using ::testing::IsEmpty;
 using ::testing::Le;
 
-// Waits of 0.2 s, the first decision 0.5 s after the start; a throw lasts 0.7 s, a jump 0.5 s.
-const std::string kQuick = R"(, "delayOnBegin": 0.5, "delayBetweenActions": [0.2, 0.2])";
+using enemy_test::kQuick;
 
 // The journal without its frames.
 std::vector<std::string> Actions(const std::vector<std::string>& journal) {

@@ -21,6 +21,9 @@
 
 namespace enemy_test {
 
+// Enemy fields for a short start delay and short waits.
+inline const std::string kQuick = R"(, "delayOnBegin": 0.5, "delayBetweenActions": [0.2, 0.2])";
+
 // Gives the tests the enemy's run-time state.
 class ProbedEnemy : public EnemyEntityBase {
  public:

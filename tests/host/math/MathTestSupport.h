@@ -17,6 +17,9 @@ inline void PrintTo(Color c, std::ostream* os) { *os << c.ToString(); }
 
 namespace host::test {
 
+// sqrt(0.5): how far the vertical edge of a unit box turned 45 degrees about an axis reaches from its centre.
+inline constexpr float kHalfDiagonal = 0.70710678f;
+
 inline ::testing::AssertionResult Near(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
   const float error = Vector3::Distance(actual, expected);
   if (error <= tolerance) {

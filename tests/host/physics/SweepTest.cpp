@@ -14,8 +14,7 @@ using host::physics::CapsuleDirection;
 using host::physics::RaycastHit;
 using host::physics::Rigidbody;
 
-// sqrt(0.5): how far the vertical edge of a unit box turned 45 degrees about y reaches from its centre.
-constexpr float kHalfDiagonal = 0.70710678f;
+using host::test::kHalfDiagonal;
 
 class SweepTest : public ::testing::Test, public test::PhysicsTestScene {};
 

@@ -12,16 +12,7 @@ namespace {
 using ::testing::ElementsAreArray;
 using Journal = std::vector<std::string>;
 
-// Runs a callback from one of its frame steps, to act in the middle of a frame.
-class Trigger : public host::Component {
- public:
-  std::function<void()> onUpdate;
-
- protected:
-  void OnUpdate() override {
-    if (onUpdate) std::exchange(onUpdate, nullptr)();
-  }
-};
+using test::Trigger;
 
 // A: recorder "a", disabled recorder "a2", trigger; B under A: recorder "b"; C: inactive root, "c".
 class LifecycleTest : public ::testing::Test {

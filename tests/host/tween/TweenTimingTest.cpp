@@ -11,16 +11,7 @@ namespace {
 using host::tween::Ease;
 using ::testing::ElementsAre;
 
-// Runs a callback from its frame update, to act in the middle of a frame before the tween step.
-class Trigger : public host::Component {
- public:
-  std::function<void()> onUpdate;
-
- protected:
-  void OnUpdate() override {
-    if (onUpdate) std::exchange(onUpdate, nullptr)();
-  }
-};
+using test::Trigger;
 
 using TweenTimingTest = test::TweenTest;
 

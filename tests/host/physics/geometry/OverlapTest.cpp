@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ShapeSampling.h"
+#include "host/math/MathTestSupport.h"
 #include "host/physics/geometry/Overlap.h"
 
 namespace {
@@ -14,8 +15,7 @@ using test::Box;
 using test::Capsule;
 using test::Sphere;
 
-// sqrt(0.5): how far the edge of a unit cube turned 45 degrees reaches from its centre.
-constexpr float kHalfDiagonal = 0.70710678f;
+using host::test::kHalfDiagonal;
 
 struct OverlapCase {
   const char* name;
