@@ -37,7 +37,9 @@ void ObjectPoolController::InitPool() {
   initStarted_ = true;
   host::Engine& engine = Engine();
   diContainer = &engine.Service<host::ProjectContext>().Container();
-  host::Scene& current = *engine.Scenes().ActiveScene();
+  // Before any scene is active (an application-wide pool) the root goes to the pool's own scene.
+  host::Scene* active = engine.Scenes().ActiveScene();
+  host::Scene& current = active != nullptr ? *active : *GameObject().Scene();
   host::GameObject& pooled = current.CreateGameObject("[PooledObj]");
   objRoot = &pooled.Transform();
   const host::Scene* kept = engine.Scenes().KeptScene();

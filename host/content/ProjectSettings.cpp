@@ -15,6 +15,7 @@ void ProjectSettings::RegisterType(content::TypeRegistry& registry) {
       .Field("ignores", &PhysicsLayer::ignores);
   registry.Asset<ProjectSettings>("host::ProjectSettings")
       .Field("startScene", &ProjectSettings::startScene_)
+      .Field("projectContext", &ProjectSettings::projectContext_)
       .Field("physicsLayers", &ProjectSettings::physicsLayers_);
 }
 

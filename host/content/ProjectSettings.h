@@ -27,6 +27,8 @@ class ProjectSettings final : public Asset {
 
   // The scene the host loads first.
   const std::string& StartScene() const { return startScene_; }
+  // The template of the application-wide objects, or empty for none.
+  const std::string& ProjectContext() const { return projectContext_; }
   const std::vector<PhysicsLayer>& PhysicsLayers() const { return physicsLayers_; }
 
   // Names the physics layers and switches off the collisions they ignore. An ignored name of no
@@ -37,6 +39,7 @@ class ProjectSettings final : public Asset {
 
  private:
   std::string startScene_;
+  std::string projectContext_;
   std::vector<PhysicsLayer> physicsLayers_;
 };
 

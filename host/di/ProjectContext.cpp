@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "host/Engine.h"
+#include "host/content/Template.h"
 #include "host/di/Installer.h"
 
 namespace host {
@@ -33,10 +34,22 @@ DiContainer* ProjectContext::SceneContainer(const Scene& scene) const {
   return it != scenes_.end() ? it->second.get() : nullptr;
 }
 
+GameObject& ProjectContext::InstallProjectObjects(const Template& prefab) {
+  std::unique_ptr<GameObject> copy = prefab.BuildCopy(engine_);
+  std::vector<Component*> components;
+  CollectComponents(*copy, components);
+  InstallAndInject(components, container_);
+  return engine_.Scenes().EnsureKeptScene().AdoptRoot(std::move(copy));
+}
+
 void ProjectContext::OnSceneBuilt(Scene& scene) {
   DiContainer& container = *scenes_.emplace_back(&scene, std::make_unique<DiContainer>(engine_, &container_)).second;
   std::vector<Component*> components;
   for (std::size_t i = 0; i < scene.RootCount(); ++i) CollectComponents(scene.Root(i), components);
+  InstallAndInject(components, container);
+}
+
+void ProjectContext::InstallAndInject(const std::vector<Component*>& components, DiContainer& container) {
   for (Component* component : components) {
     auto* installer = dynamic_cast<Installer*>(component);
     if (installer == nullptr) continue;

@@ -79,12 +79,17 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
     return;
   }
   if (object.Scene() == nullptr) throw std::logic_error("A detached game object cannot be kept across loads.");
+  Scene& kept = EnsureKeptScene();
+  if (object.Scene() == &kept) return;
+  object.PlaceUnder(nullptr, &kept, object.ReleaseFromOwner());
+}
+
+Scene& SceneManager::EnsureKeptScene() {
   if (keptScene_ == nullptr) {
     keptScene_ = &AddScene(std::make_unique<Scene>(engine_, "DontDestroyOnLoad", nextHandle_++));
     keptScene_->MarkLoaded();
   }
-  if (object.Scene() == keptScene_) return;
-  object.PlaceUnder(nullptr, keptScene_, object.ReleaseFromOwner());
+  return *keptScene_;
 }
 
 void SceneManager::ProcessPending() {

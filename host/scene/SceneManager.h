@@ -59,6 +59,8 @@ class SceneManager {
 
   // Moves a root object into the scene of objects kept across loads.
   void DontDestroyOnLoad(GameObject& object);
+  // The scene of objects kept across loads, made when first asked for.
+  Scene& EnsureKeptScene();
   Scene* KeptScene() const { return keptScene_; }
 
   // Raised when a loading scene's objects exist, the scenes it replaces are gone and none of its

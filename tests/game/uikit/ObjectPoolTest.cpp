@@ -148,6 +148,17 @@ TEST_F(ObjectPoolTest, APoolAmongKeptObjectsKeepsItsHolderAcrossLoads) {
   EXPECT_NE(holder, nullptr);
 }
 
+TEST(ApplicationWidePoolTest, BeforeAnySceneIsActiveTheHolderGoesToThePoolsOwnScene) {
+  test::GameEngine game;
+  host::Scene& kept = game.engine.Scenes().EnsureKeptScene();
+  ASSERT_EQ(game.engine.Scenes().ActiveScene(), nullptr);
+
+  kept.CreateGameObject("Pool").AddComponent<ObjectPoolController>();
+
+  ASSERT_EQ(kept.RootCount(), 2u);
+  EXPECT_EQ(kept.Root(1).Name(), "[PooledObj]");
+}
+
 TEST_F(ObjectPoolTest, SceneBinderReturnsWhatIsStillOutWhenItsSceneEnds) {
   ObjectPoolController& pool = MakePool(scene);
   host::GameObject& a = pool.GetObject(&Kind("pool/Ball"));

@@ -61,6 +61,26 @@ TEST_F(InjectionTest, FailingInstallerIsLoggedAndTheSceneIsStillInjected) {
   EXPECT_THAT(fixture.Journal(), ElementsAre("a:Inject", "a:Create"));
 }
 
+TEST_F(InjectionTest, ProjectObjectsBindIntoTheApplicationContainerAndOutliveEveryLoad) {
+  fixture.AddFile("templates/Project", R"({"template": {"name": "Project", "components": [
+    {"$type": "test::Service"}, {"$type": "test::ServiceInstaller"}, )" + Probe("project") + "]}}");
+  fixture.AddFile("scenes/Level", R"({"scene": [{"name": "A", "components": [)" + Probe("a") + "]}]}");
+  auto& context = fixture.engine.Service<host::ProjectContext>();
+
+  host::GameObject& project = context.InstallProjectObjects(fixture.Assets().Load<host::Template>("templates/Project"));
+
+  auto* service = project.GetComponent<test::Service>();
+  EXPECT_EQ(fixture.AppContainer().TryResolve<test::Service>(), service);
+  EXPECT_EQ(project.GetComponent<HookProbe>()->service.Get(), service);
+  EXPECT_EQ(project.Scene(), fixture.engine.Scenes().KeptScene());
+  fixture.LoadScene("scenes/Level");
+  fixture.LoadScene("scenes/Level");
+  EXPECT_EQ(ProbeOn("A").service.Get(), service) << "a level reaches the application-wide binding";
+  EXPECT_EQ(fixture.Find("Project(Clone)"), &project);
+  EXPECT_THAT(fixture.Journal(), ElementsAre("project:Inject", "project:Create", "a:Inject", "a:Create", "a:Inject",
+                                             "a:Create"));
+}
+
 TEST_F(InjectionTest, TemplateInstantiatedThroughAContainerIsInjectedBeforeItIsCreated) {
   fixture.AddFile("templates/Unit", R"({"template": {"components": [)" + Probe("unit") +
                                         R"(], "children": [{"name": "Off", "active": false, "components": [)" +
