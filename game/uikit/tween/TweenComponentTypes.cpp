@@ -1,0 +1,21 @@
+#include "game/uikit/tween/TweenComponentTypes.h"
+
+#include "game/uikit/tween/CanvasGroupFadeTween.h"
+#include "game/uikit/tween/ChangeObjectStateOnTweenComplete.h"
+#include "game/uikit/tween/ChangeScaleRectTween.h"
+#include "game/uikit/tween/ChangeScaleTween.h"
+#include "game/uikit/tween/Executable.h"
+#include "game/uikit/tween/Sequence.h"
+#include "game/uikit/tween/TweenBase.h"
+#include "game/uikit/tween/TweenGroupExecute.h"
+
+void RegisterTweenComponentTypes(host::content::TypeRegistry& registry) {
+  TweenComponents::Executable::RegisterType(registry);
+  TweenComponents::TweenBase::RegisterType(registry);
+  TweenComponents::Sequence::RegisterType(registry);
+  TweenComponents::CanvasGroupFadeTween::RegisterType(registry);
+  TweenComponents::ChangeScaleTween::RegisterType(registry);
+  TweenComponents::ChangeScaleRectTween::RegisterType(registry);
+  TweenGroupExecute::RegisterType(registry);
+  ChangeObjectStateOnTweenComplete::RegisterType(registry);
+}
