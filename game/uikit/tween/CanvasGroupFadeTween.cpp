@@ -6,12 +6,7 @@ namespace TweenComponents {
 
 host::tween::Tween CanvasGroupAlpha::TweenTo(host::tween::TweenManager& manager, Target& group, float alpha,
                                              float duration) {
-  const host::Ref<Target> target(group);
-  return manager.To([target] { return target ? target->alpha : 0.0f; },
-                    [target](float value) {
-                      if (target) target->alpha = value;
-                    },
-                    alpha, duration);
+  return GuardedTween(manager, group, &Read, &Write, alpha, duration);
 }
 
 void CanvasGroupFadeTween::RegisterType(host::content::TypeRegistry& registry) {

@@ -2,10 +2,11 @@
 
 #include "game/uikit/tween/CanvasGroupFadeTween.h"
 #include "game/uikit/tween/ChangeObjectStateOnTweenComplete.h"
-#include "game/uikit/tween/ChangeScaleRectTween.h"
-#include "game/uikit/tween/ChangeScaleTween.h"
 #include "game/uikit/tween/Executable.h"
+#include "game/uikit/tween/ImageTweens.h"
+#include "game/uikit/tween/ScaleTweens.h"
 #include "game/uikit/tween/Sequence.h"
+#include "game/uikit/tween/SliderValueTween.h"
 #include "game/uikit/tween/TweenBase.h"
 #include "game/uikit/tween/TweenGroupExecute.h"
 
@@ -16,6 +17,9 @@ void RegisterTweenComponentTypes(host::content::TypeRegistry& registry) {
   TweenComponents::CanvasGroupFadeTween::RegisterType(registry);
   TweenComponents::ChangeScaleTween::RegisterType(registry);
   TweenComponents::ChangeScaleRectTween::RegisterType(registry);
+  TweenComponents::ImageAlphaTween::RegisterType(registry);
+  TweenComponents::ImageFillAmountTween::RegisterType(registry);
+  TweenComponents::SliderValueTween::RegisterType(registry);
   TweenGroupExecute::RegisterType(registry);
   ChangeObjectStateOnTweenComplete::RegisterType(registry);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/uikit/tween/TweenBase.h"
 #include "host/Engine.h"
+#include "host/core/Ref.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/TweenManager.h"
 
@@ -68,6 +70,19 @@ class ValueTween : public TweenBase {
 
   Value destination_{};
 };
+
+// A tween of a value that `read` and `write` reach on `target`; it stops touching the target once
+// the target is destroyed.
+template <class T, class V, class Read, class Write>
+host::tween::Tween GuardedTween(host::tween::TweenManager& manager, T& target, Read read, Write write, V to,
+                                float duration) {
+  const host::Ref<T> ref(target);
+  return manager.To(std::function<V()>([ref, read] { return ref ? read(*ref) : V{}; }),
+                    std::function<void(V)>([ref, write](V value) {
+                      if (ref) write(*ref, value);
+                    }),
+                    to, duration);
+}
 
 // The error of the kinds that log a missing image (the canvas-group and colour kinds share it).
 inline std::string MissingImageMessage(const std::string& objectName) {

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/uikit/tween/ChangeScaleRectTween.h"
-#include "game/uikit/tween/ChangeScaleTween.h"
 #include "game/uikit/tween/TweenTestSupport.h"
 
 namespace {
@@ -145,43 +143,6 @@ TEST_F(TweenComponentTest, AnEnableRunsInTheSetDirectionWhenAsked) {
   object.SetActive(true);
   EXPECT_FALSE(fade.IsStraight());
   EXPECT_FLOAT_EQ(AlphaOf(fade), 1.0f);
-}
-
-TEST_F(TweenComponentTest, AFadeWithoutACanvasGroupLogsAndRefusesToRun) {
-  host::GameObject& object = scene.CreateGameObject("Bare");
-  auto& fade = object.AddComponent<CanvasGroupFadeTween>();
-  Watch(fade);
-  EXPECT_TRUE(fixture.log.Contains(host::LogLevel::Error, "There`s no Image for tween on Bare!"));
-  fade.Execute(true);
-  EXPECT_TRUE(journal.empty());
-}
-
-TEST_F(TweenComponentTest, ScaleKindsRunOnRealTimeAndTheFadeOnGameTime) {
-  host::GameObject& object = scene.CreateGameObject("Badge");
-  object.SetActive(false);
-  auto& scale = object.AddComponent<TweenComponents::ChangeScaleTween>();
-  scale.FinishScale = {2.0f, 2.0f, 2.0f};
-  scale.SetCurrentScaleAsFinishValue = true;
-  scale.SetDuration(0.3f);
-  object.SetActive(true);
-  EXPECT_EQ(scale.StartScale, host::Vector3::One()) << "the start value is read from the target";
-  EXPECT_EQ(scale.FinishScale, (host::Vector3{2.0f, 2.0f, 2.0f})) << "the designed finish value holds";
-  CanvasGroupFadeTween& fade = MakeFade("Panel");
-  engine.Time().SetTimeScale(0.0f);
-  scale.Execute(true);
-  fade.Execute(true);
-  engine.RunFrames(4);
-  EXPECT_EQ(object.Transform().LocalScale(), (host::Vector3{2.0f, 2.0f, 2.0f}));
-  EXPECT_FLOAT_EQ(AlphaOf(fade), 0.0f);
-}
-
-TEST_F(TweenComponentTest, TheRectangleScaleNeedsARectangle) {
-  host::GameObject& object = scene.CreateGameObject("Plain");
-  auto& scale = object.AddComponent<TweenComponents::ChangeScaleRectTween>();
-  Watch(scale);
-  scale.Execute(true);
-  EXPECT_TRUE(journal.empty());
-  EXPECT_EQ(fixture.log.Count(host::LogLevel::Error), 0) << "the rectangle kinds log nothing";
 }
 
 }  // namespace

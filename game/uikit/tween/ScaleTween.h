@@ -2,14 +2,12 @@
 
 #include <string>
 
+#include "game/uikit/tween/ValueTween.h"
+#include "host/core/Ref.h"
 #include "host/math/Vector3.h"
 #include "host/scene/Transform.h"
 #include "host/tween/TransformTweens.h"
 #include "host/tween/Tween.h"
-
-namespace host::tween {
-class TweenManager;
-}
 
 namespace TweenComponents {
 
@@ -33,6 +31,25 @@ struct LocalScaleOf {
   static host::Transform& TransformOf(const Target& target) {
     return static_cast<const host::Component&>(target).Transform();
   }
+};
+
+// The scale kinds: a transform's or a UI rectangle's local scale.
+template <class Kind, class TargetType>
+class ScaleTween : public ValueTween<Kind, LocalScaleOf<TargetType>> {
+ public:
+  host::Vector3 StartScale;
+  host::Vector3 FinishScale;
+  // Read by no step: the designer-set finish scale always holds.
+  bool SetCurrentScaleAsFinishValue = false;
+  host::Ref<TargetType> TransformToChange;
+
+  static constexpr auto kTarget = &ScaleTween::TransformToChange;
+  static constexpr auto kStart = &ScaleTween::StartScale;
+  static constexpr auto kFinish = &ScaleTween::FinishScale;
+  static constexpr auto kCurrentAsFinish = &ScaleTween::SetCurrentScaleAsFinishValue;
+
+ protected:
+  static void RegisterKind(host::content::TypeRegistry& registry, const char* name);
 };
 
 }  // namespace TweenComponents
