@@ -1,6 +1,6 @@
 #include "game/uikit/tween/CanvasGroupFadeTween.h"
 
-#include "host/content/TypeBuilder.h"
+#include "game/uikit/tween/ValueTweenRegistration.h"
 
 namespace TweenComponents {
 
@@ -10,12 +10,9 @@ host::tween::Tween CanvasGroupAlpha::TweenTo(host::tween::TweenManager& manager,
 }
 
 void CanvasGroupFadeTween::RegisterType(host::content::TypeRegistry& registry) {
-  registry.Component<CanvasGroupFadeTween>("TweenComponents::CanvasGroupFadeTween")
-      .Base<TweenBase>()
-      .Field("StartAlpha", &CanvasGroupFadeTween::StartAlpha)
-      .Field("EndAlpha", &CanvasGroupFadeTween::EndAlpha)
-      .Field("SetCurrentAlphaAsFinishValue", &CanvasGroupFadeTween::SetCurrentAlphaAsFinishValue)
-      .Field("TargetCanvasGroup", &CanvasGroupFadeTween::TargetCanvasGroup);
+  RegisterValueKind<CanvasGroupFadeTween>(
+      registry, "TweenComponents::CanvasGroupFadeTween",
+      {"StartAlpha", "EndAlpha", "SetCurrentAlphaAsFinishValue", "TargetCanvasGroup"});
 }
 
 }  // namespace TweenComponents

@@ -1,6 +1,6 @@
 #include "game/uikit/tween/ImageTweens.h"
 
-#include "host/content/TypeBuilder.h"
+#include "game/uikit/tween/ValueTweenRegistration.h"
 
 namespace TweenComponents {
 
@@ -17,21 +17,13 @@ host::tween::Tween ImageFill::TweenTo(host::tween::TweenManager& manager, Target
 }
 
 void ImageAlphaTween::RegisterType(host::content::TypeRegistry& registry) {
-  registry.Component<ImageAlphaTween>("TweenComponents::ImageAlphaTween")
-      .Base<TweenBase>()
-      .Field("StartAlpha", &ImageAlphaTween::StartAlpha)
-      .Field("EndAlpha", &ImageAlphaTween::EndAlpha)
-      .Field("SetCurrentAlphaAsFinishValue", &ImageAlphaTween::SetCurrentAlphaAsFinishValue)
-      .Field("TargetImage", &ImageAlphaTween::TargetImage);
+  RegisterValueKind<ImageAlphaTween>(registry, "TweenComponents::ImageAlphaTween",
+                                     {"StartAlpha", "EndAlpha", "SetCurrentAlphaAsFinishValue", "TargetImage"});
 }
 
 void ImageFillAmountTween::RegisterType(host::content::TypeRegistry& registry) {
-  registry.Component<ImageFillAmountTween>("TweenComponents::ImageFillAmountTween")
-      .Base<TweenBase>()
-      .Field("StartValue", &ImageFillAmountTween::StartValue)
-      .Field("FinishValue", &ImageFillAmountTween::FinishValue)
-      .Field("SetCurrentFillAsFinishValue", &ImageFillAmountTween::SetCurrentFillAsFinishValue)
-      .Field("TargetImage", &ImageFillAmountTween::TargetImage);
+  RegisterValueKind<ImageFillAmountTween>(registry, "TweenComponents::ImageFillAmountTween",
+                                          {"StartValue", "FinishValue", "SetCurrentFillAsFinishValue", "TargetImage"});
 }
 
 }  // namespace TweenComponents

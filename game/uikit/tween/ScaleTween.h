@@ -47,9 +47,6 @@ class ScaleTween : public ValueTween<Kind, LocalScaleOf<TargetType>> {
   static constexpr auto kStart = &ScaleTween::StartScale;
   static constexpr auto kFinish = &ScaleTween::FinishScale;
   static constexpr auto kCurrentAsFinish = &ScaleTween::SetCurrentScaleAsFinishValue;
-
- protected:
-  static void RegisterKind(host::content::TypeRegistry& registry, const char* name);
 };
 
 }  // namespace TweenComponents

@@ -1,25 +1,20 @@
 #include "game/uikit/tween/ScaleTweens.h"
 
-#include "host/content/TypeBuilder.h"
+#include "game/uikit/tween/ValueTweenRegistration.h"
 
 namespace TweenComponents {
 
-template <class Kind, class TargetType>
-void ScaleTween<Kind, TargetType>::RegisterKind(host::content::TypeRegistry& registry, const char* name) {
-  registry.Component<Kind>(name)
-      .template Base<TweenBase>()
-      .Field("StartScale", &ScaleTween::StartScale)
-      .Field("FinishScale", &ScaleTween::FinishScale)
-      .Field("SetCurrentScaleAsFinishValue", &ScaleTween::SetCurrentScaleAsFinishValue)
-      .Field("TransformToChange", &ScaleTween::TransformToChange);
-}
+namespace {
+constexpr ValueKindFieldNames kScaleFields{"StartScale", "FinishScale", "SetCurrentScaleAsFinishValue",
+                                           "TransformToChange"};
+}  // namespace
 
 void ChangeScaleTween::RegisterType(host::content::TypeRegistry& registry) {
-  RegisterKind(registry, "TweenComponents::ChangeScaleTween");
+  RegisterValueKind<ChangeScaleTween>(registry, "TweenComponents::ChangeScaleTween", kScaleFields);
 }
 
 void ChangeScaleRectTween::RegisterType(host::content::TypeRegistry& registry) {
-  RegisterKind(registry, "TweenComponents::ChangeScaleRectTween");
+  RegisterValueKind<ChangeScaleRectTween>(registry, "TweenComponents::ChangeScaleRectTween", kScaleFields);
 }
 
 }  // namespace TweenComponents

@@ -1,16 +1,12 @@
 #include "game/uikit/tween/SliderValueTween.h"
 
-#include "host/content/TypeBuilder.h"
+#include "game/uikit/tween/ValueTweenRegistration.h"
 
 namespace TweenComponents {
 
 void SliderValueTween::RegisterType(host::content::TypeRegistry& registry) {
-  registry.Component<SliderValueTween>("TweenComponents::SliderValueTween")
-      .Base<TweenBase>()
-      .Field("StartValue", &SliderValueTween::StartValue)
-      .Field("FinishValue", &SliderValueTween::FinishValue)
-      .Field("SetCurrentAsFinishValue", &SliderValueTween::SetCurrentAsFinishValue)
-      .Field("Slider", &SliderValueTween::Slider);
+  RegisterValueKind<SliderValueTween>(registry, "TweenComponents::SliderValueTween",
+                                      {"StartValue", "FinishValue", "SetCurrentAsFinishValue", "Slider"});
 }
 
 }  // namespace TweenComponents
