@@ -2,8 +2,10 @@
 
 #include "game/uikit/tween/CanvasGroupFadeTween.h"
 #include "game/uikit/tween/ChangeObjectStateOnTweenComplete.h"
+#include "game/uikit/tween/EffectTweens.h"
 #include "game/uikit/tween/Executable.h"
 #include "game/uikit/tween/ImageTweens.h"
+#include "game/uikit/tween/PositionTweens.h"
 #include "game/uikit/tween/ScaleTweens.h"
 #include "game/uikit/tween/Sequence.h"
 #include "game/uikit/tween/SliderValueTween.h"
@@ -20,6 +22,15 @@ void RegisterTweenComponentTypes(host::content::TypeRegistry& registry) {
   TweenComponents::ImageAlphaTween::RegisterType(registry);
   TweenComponents::ImageFillAmountTween::RegisterType(registry);
   TweenComponents::SliderValueTween::RegisterType(registry);
+  TweenComponents::ChangePositionTween::RegisterType(registry);
+  TweenComponents::ChangeAnchoredPositionTween::RegisterType(registry);
+  TweenComponents::ChangeRotationTween::RegisterType(registry);
+  TweenComponents::EffectTween::RegisterType(registry);
+  TweenComponents::PushPositionTween::RegisterType(registry);
+  TweenComponents::PushRotationTween::RegisterType(registry);
+  TweenComponents::PushScaleTween::RegisterType(registry);
+  TweenComponents::ShakePositionTween::RegisterType(registry);
+  TweenComponents::ChangePositionToTransformTween::RegisterType(registry);
   TweenGroupExecute::RegisterType(registry);
   ChangeObjectStateOnTweenComplete::RegisterType(registry);
 }

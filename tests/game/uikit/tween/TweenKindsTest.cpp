@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/uikit/tween/ImageTweens.h"
+#include "game/uikit/tween/PositionTweens.h"
 #include "game/uikit/tween/ScaleTweens.h"
 #include "game/uikit/tween/SliderValueTween.h"
 #include "game/uikit/tween/TweenTestSupport.h"
@@ -17,52 +18,61 @@ namespace {
 
 using TweenComponents::TweenBase;
 
-// One kind: how to place it (from 0 to 1 in its own units) with or without its target, and how
-// far its target has come.
+// One kind: how to place it (from its start to its finish value) with or without its target, and
+// how far, from 0 to 1, its target has come.
 struct KindCase {
   std::string name;
   std::function<TweenBase&(host::GameObject&, bool withTarget)> place;
   std::function<float(const host::GameObject&)> progress;
   bool unscaled;
   std::string missingTargetError;  // empty: none is logged
+  bool targetAlwaysThere;          // every object has its transform
 };
 
-template <class Kind, class Target>
-Kind& Place(host::GameObject& object, bool withTarget) {
-  // Every object has its transform already.
-  if constexpr (!std::is_same_v<Target, host::Transform>) {
-    if (withTarget) object.AddComponent<Target>();
-  }
-  return object.AddComponent<Kind>();
+template <class Kind, class Target, class V>
+KindCase ValueKind(std::string name, V Kind::*start, V Kind::*finish, V from, V to,
+                   std::function<float(const host::GameObject&)> progress, bool unscaled = false,
+                   std::string error = "") {
+  constexpr bool onTransform = std::is_same_v<Target, host::Transform>;
+  return {std::move(name),
+          [=](host::GameObject& object, bool withTarget) -> TweenBase& {
+            if (withTarget && !onTransform) object.AddComponent<Target>();
+            Kind& kind = object.AddComponent<Kind>();
+            kind.*start = from;
+            kind.*finish = to;
+            kind.OverrideValueOnAwake = true;
+            return kind;
+          },
+          std::move(progress), unscaled, std::move(error), onTransform};
 }
 
 template <class Kind, class Target>
 KindCase FloatKind(std::string name, float Kind::*start, float Kind::*finish, float (*read)(const Target&),
                    bool unscaled, std::string error) {
-  return {std::move(name),
-          [start, finish](host::GameObject& object, bool withTarget) -> TweenBase& {
-            Kind& kind = Place<Kind, Target>(object, withTarget);
-            kind.*start = 0.0f;
-            kind.*finish = 1.0f;
-            kind.OverrideValueOnAwake = true;
-            return kind;
-          },
-          [read](const host::GameObject& object) { return read(*object.GetComponent<Target>()); }, unscaled,
-          std::move(error)};
+  return ValueKind<Kind, Target, float>(
+      std::move(name), start, finish, 0.0f, 1.0f,
+      [read](const host::GameObject& object) { return read(*object.GetComponent<Target>()); }, unscaled,
+      std::move(error));
 }
+
+float ScaleProgress(const host::GameObject& object) { return object.Transform().LocalScale().x - 1.0f; }
+float PositionProgress(const host::GameObject& object) { return object.Transform().LocalPosition().x / 10.0f; }
 
 template <class Kind, class Target>
 KindCase ScaleKind(std::string name) {
-  return {std::move(name),
-          [](host::GameObject& object, bool withTarget) -> TweenBase& {
-            Kind& kind = Place<Kind, Target>(object, withTarget);
-            kind.StartScale = host::Vector3::One();
-            kind.FinishScale = {2.0f, 2.0f, 2.0f};
-            kind.SetCurrentScaleAsFinishValue = true;  // has no effect: the run still reaches 2
-            return kind;
-          },
-          [](const host::GameObject& object) { return object.Transform().LocalScale().x - 1.0f; }, true, ""};
+  KindCase kind = ValueKind<Kind, Target, host::Vector3>(std::move(name), &Kind::StartScale, &Kind::FinishScale,
+                                                          host::Vector3::One(), {2.0f, 2.0f, 2.0f}, &ScaleProgress, true);
+  kind.place = [place = kind.place](host::GameObject& object, bool withTarget) -> TweenBase& {
+    auto& scale = static_cast<Kind&>(place(object, withTarget));
+    scale.SetCurrentScaleAsFinishValue = true;  // has no effect: the run still reaches 2
+    return scale;
+  };
+  return kind;
 }
+
+using TweenComponents::ChangeAnchoredPositionTween;
+using TweenComponents::ChangePositionTween;
+using TweenComponents::ChangeRotationTween;
 
 const KindCase kKinds[] = {
     FloatKind<TweenComponents::CanvasGroupFadeTween, host::ui::CanvasGroup>(
@@ -82,12 +92,25 @@ const KindCase kKinds[] = {
         "There`s no slider for Item tween!"),
     ScaleKind<TweenComponents::ChangeScaleTween, host::Transform>("ChangeScale"),
     ScaleKind<TweenComponents::ChangeScaleRectTween, host::ui::RectTransform>("ChangeScaleRect"),
+    ValueKind<ChangePositionTween, host::Transform, host::Vector3>(
+        "ChangePosition", &ChangePositionTween::StartPosition, &ChangePositionTween::FinishPosition, {},
+        {10.0f, 0.0f, 0.0f}, &PositionProgress),
+    ValueKind<ChangeAnchoredPositionTween, host::ui::RectTransform, host::Vector3>(
+        "ChangeAnchoredPosition", &ChangeAnchoredPositionTween::StartPosition,
+        &ChangeAnchoredPositionTween::FinishPosition, {}, {10.0f, 0.0f, 0.0f},
+        [](const host::GameObject& object) {
+          return object.GetComponent<host::ui::RectTransform>()->AnchoredPosition().x / 10.0f;
+        }),
+    ValueKind<ChangeRotationTween, host::Transform, host::Vector3>(
+        "ChangeRotation", &ChangeRotationTween::StartValue, &ChangeRotationTween::FinishValue, {},
+        {0.0f, 90.0f, 0.0f},
+        [](const host::GameObject& object) { return object.Transform().LocalEulerAngles().y / 90.0f; }),
 };
 
-// The kinds whose target may be missing: every object has a transform.
+// The kinds whose target may be missing.
 std::vector<KindCase> KindsWithOptionalTarget() {
   std::vector<KindCase> kinds(std::begin(kKinds), std::end(kKinds));
-  std::erase_if(kinds, [](const KindCase& kind) { return kind.name == "ChangeScale"; });
+  std::erase_if(kinds, [](const KindCase& kind) { return kind.targetAlwaysThere; });
   return kinds;
 }
 
