@@ -14,8 +14,8 @@ void RegisterPunch(host::content::TypeRegistry& registry, const char* name, cons
   registry.Component<Kind>(name)
       .template Base<EffectTween>()
       .Field(changeName, change)
-      .Field("BounceCount", &Kind::BounceCount, host::content::Min(0))
-      .Field("Elasticity", &Kind::Elasticity, host::content::Range(0, 1));
+      .Field("BounceCount", &PunchTween::BounceCount, host::content::Min(0))
+      .Field("Elasticity", &PunchTween::Elasticity, host::content::Range(0, 1));
 }
 }  // namespace
 
@@ -35,7 +35,7 @@ void PushPositionTween::RegisterType(host::content::TypeRegistry& registry) {
 }
 
 host::tween::Tween PushPositionTween::CreateTween(bool) {
-  return host::tween::PunchPosition(*TransformToChange, PushDelta, Duration(), BounceCount, Elasticity);
+  return Punch(&host::tween::PunchPosition, PushDelta);
 }
 
 void PushRotationTween::RegisterType(host::content::TypeRegistry& registry) {
@@ -43,7 +43,7 @@ void PushRotationTween::RegisterType(host::content::TypeRegistry& registry) {
 }
 
 host::tween::Tween PushRotationTween::CreateTween(bool) {
-  return host::tween::PunchRotation(*TransformToChange, PushDelta, Duration(), BounceCount, Elasticity);
+  return Punch(&host::tween::PunchRotation, PushDelta);
 }
 
 void PushScaleTween::RegisterType(host::content::TypeRegistry& registry) {
@@ -51,7 +51,7 @@ void PushScaleTween::RegisterType(host::content::TypeRegistry& registry) {
 }
 
 host::tween::Tween PushScaleTween::CreateTween(bool) {
-  return host::tween::PunchScale(*TransformToChange, ScaleChange, Duration(), BounceCount, Elasticity);
+  return Punch(&host::tween::PunchScale, ScaleChange);
 }
 
 void ShakePositionTween::RegisterType(host::content::TypeRegistry& registry) {

@@ -4,6 +4,7 @@
 #include "host/core/Ref.h"
 #include "host/math/Vector3.h"
 #include "host/scene/Transform.h"
+#include "host/tween/TransformTweens.h"
 
 namespace TweenComponents {
 
@@ -21,40 +22,48 @@ class EffectTween : public TweenBase {
   void OnCreate() override;
 };
 
-// A punch of the local position by PushDelta that swings BounceCount times and ends where it began.
-class PushPositionTween final : public EffectTween {
+// Out by a change and back, swinging BounceCount times, Elasticity (0 to 1) setting how far
+// each swing goes back past the rest value; it ends where it began.
+class PunchTween : public EffectTween {
+ public:
+  int BounceCount = 0;
+  float Elasticity = 0.0f;
+
+ protected:
+  using PunchFunction = host::tween::Tween (*)(host::Transform&, host::Vector3, float, int, float);
+  host::tween::Tween Punch(PunchFunction punch, host::Vector3 change) const {
+    return punch(*TransformToChange, change, Duration(), BounceCount, Elasticity);
+  }
+};
+
+// A punch of the local position.
+class PushPositionTween final : public PunchTween {
  public:
   static void RegisterType(host::content::TypeRegistry& registry);
 
   host::Vector3 PushDelta;
-  int BounceCount = 0;
-  float Elasticity = 0.0f;
 
  protected:
   host::tween::Tween CreateTween(bool straight) override;
 };
 
-// A punch of the local rotation by PushDelta degrees.
-class PushRotationTween final : public EffectTween {
+// A punch of the local rotation, in degrees.
+class PushRotationTween final : public PunchTween {
  public:
   static void RegisterType(host::content::TypeRegistry& registry);
 
   host::Vector3 PushDelta;
-  int BounceCount = 0;
-  float Elasticity = 0.0f;
 
  protected:
   host::tween::Tween CreateTween(bool straight) override;
 };
 
-// A punch of the local scale by ScaleChange.
-class PushScaleTween final : public EffectTween {
+// A punch of the local scale.
+class PushScaleTween final : public PunchTween {
  public:
   static void RegisterType(host::content::TypeRegistry& registry);
 
   host::Vector3 ScaleChange;
-  int BounceCount = 0;
-  float Elasticity = 0.0f;
 
  protected:
   host::tween::Tween CreateTween(bool straight) override;

@@ -5,10 +5,9 @@
 #include "game/uikit/tween/EffectTweens.h"
 #include "game/uikit/tween/Executable.h"
 #include "game/uikit/tween/ImageTweens.h"
-#include "game/uikit/tween/PositionTweens.h"
-#include "game/uikit/tween/ScaleTweens.h"
 #include "game/uikit/tween/Sequence.h"
 #include "game/uikit/tween/SliderValueTween.h"
+#include "game/uikit/tween/TransformValueTweens.h"
 #include "game/uikit/tween/TweenBase.h"
 #include "game/uikit/tween/TweenGroupExecute.h"
 

@@ -1,16 +1,9 @@
 #include "game/uikit/windows/Window.h"
 
-#include "game/uikit/windows/WindowData.h"
 #include "host/content/TypeBuilder.h"
 #include "host/scene/GameObject.h"
 
 namespace Quillworks::UserInterfaceManager {
-
-void WindowData::RegisterType(host::content::TypeRegistry& registry) {
-  registry.Asset<WindowData>("Quillworks::UserInterfaceManager::WindowData")
-      .Field("id", &WindowData::id)
-      .Field("windowPrefab", &WindowData::windowPrefab);
-}
 
 void Window::RegisterType(host::content::TypeRegistry& registry) {
   registry.Component<Window>("Quillworks::UserInterfaceManager::Window");

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "game/uikit/tween/ImageTweens.h"
-#include "game/uikit/tween/PositionTweens.h"
-#include "game/uikit/tween/ScaleTweens.h"
 #include "game/uikit/tween/SliderValueTween.h"
+#include "game/uikit/tween/TransformValueTweens.h"
 #include "game/uikit/tween/TweenTestSupport.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"

@@ -4,8 +4,38 @@
 #include "game/uikit/tween/ValueTween.h"
 #include "host/core/Ref.h"
 #include "host/math/Vector3.h"
+#include "host/scene/Transform.h"
+#include "host/ui/RectTransform.h"
 
 namespace TweenComponents {
+
+// The scale kinds: a transform's or a UI rectangle's local scale.
+template <class Kind, class TargetType>
+class ScaleTween : public ValueTween<Kind, LocalScaleOf<TargetType>> {
+ public:
+  host::Vector3 StartScale;
+  host::Vector3 FinishScale;
+  // Read by no step: the designer-set finish scale always holds.
+  bool SetCurrentScaleAsFinishValue = false;
+  host::Ref<TargetType> TransformToChange;
+
+  static constexpr auto kTarget = &ScaleTween::TransformToChange;
+  static constexpr auto kStart = &ScaleTween::StartScale;
+  static constexpr auto kFinish = &ScaleTween::FinishScale;
+  static constexpr auto kCurrentAsFinish = &ScaleTween::SetCurrentScaleAsFinishValue;
+};
+
+// Scales a transform, on unscaled time.
+class ChangeScaleTween final : public ScaleTween<ChangeScaleTween, host::Transform> {
+ public:
+  static void RegisterType(host::content::TypeRegistry& registry);
+};
+
+// Scales a UI rectangle, on unscaled time; without a rectangle it refuses every execution.
+class ChangeScaleRectTween final : public ScaleTween<ChangeScaleRectTween, host::ui::RectTransform> {
+ public:
+  static void RegisterType(host::content::TypeRegistry& registry);
+};
 
 // The position kinds: a transform's local position or a UI rectangle's anchored position.
 template <class Kind, class Access>
