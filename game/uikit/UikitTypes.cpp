@@ -7,6 +7,8 @@
 #include "game/uikit/Scenebinder.h"
 #include "game/uikit/Spinner.h"
 #include "game/uikit/TweenRotator.h"
+#include "game/uikit/tween/TweenComponentTypes.h"
+#include "game/uikit/windows/WindowTypes.h"
 
 void RegisterUikitTypes(host::content::TypeRegistry& registry) {
   Quillworks::ObjectPool::PoolableObjectData::RegisterType(registry);
@@ -17,4 +19,6 @@ void RegisterUikitTypes(host::content::TypeRegistry& registry) {
   Spinner::RegisterType(registry);
   FillBar::RegisterType(registry);
   FPSCounter::RegisterType(registry);
+  RegisterTweenComponentTypes(registry);
+  RegisterWindowTypes(registry);
 }

@@ -1,0 +1,29 @@
+#include "game/uikit/tween/ImageTweens.h"
+
+#include "game/uikit/tween/ValueTweenRegistration.h"
+
+namespace TweenComponents {
+
+host::tween::Tween ImageAlpha::TweenTo(host::tween::TweenManager& manager, Target& image, float alpha, float duration) {
+  host::Color destination = image.color;
+  destination.a = alpha;
+  return GuardedTween(
+      manager, image, [](const Target& target) { return target.color; },
+      [](Target& target, host::Color colour) { target.color = colour; }, destination, duration);
+}
+
+host::tween::Tween ImageFill::TweenTo(host::tween::TweenManager& manager, Target& image, float amount, float duration) {
+  return GuardedTween(manager, image, &Read, &Write, amount, duration);
+}
+
+void ImageAlphaTween::RegisterType(host::content::TypeRegistry& registry) {
+  RegisterValueKind<ImageAlphaTween>(registry, "TweenComponents::ImageAlphaTween",
+                                     {"StartAlpha", "EndAlpha", "SetCurrentAlphaAsFinishValue", "TargetImage"});
+}
+
+void ImageFillAmountTween::RegisterType(host::content::TypeRegistry& registry) {
+  RegisterValueKind<ImageFillAmountTween>(registry, "TweenComponents::ImageFillAmountTween",
+                                          {"StartValue", "FinishValue", "SetCurrentFillAsFinishValue", "TargetImage"});
+}
+
+}  // namespace TweenComponents
