@@ -37,7 +37,6 @@ class UIShooterListener : public host::Component, public IOnTickUpdater {
   void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
-  bool TakesFrameSteps() const override { return false; }
 
  private:
   host::Ref<PlayerLaneDefiner> playerLane;
