@@ -16,27 +16,7 @@ void UIHealthbar::OnCreate() {
   SetHealthSystem(player ? player->Health() : nullptr);
 }
 
-void UIHealthbar::OnDestroy() {
-  Deinitialize();
-  HealthSystemListener::OnDestroy();
-}
-
 void UIHealthbar::ListenPlayerHealth(PlayerEntity& playerEntity) { SetHealthSystem(playerEntity.Health()); }
-
-void UIHealthbar::Initialize() {
-  HealthSystemListener::Initialize();
-  UpdateMaxHealth();
-  HealthSystem()->OnMaxHealthChanged.Add(this, &UIHealthbar::UpdateMaxHealth);
-  HealthSystem()->OnHealthChanged.Add(this, &UIHealthbar::UpdateHealth);
-}
-
-void UIHealthbar::Deinitialize() {
-  HealthSystemListener::Deinitialize();
-  if (auto* health = HealthSystem()) {
-    health->OnMaxHealthChanged.Remove(this, &UIHealthbar::UpdateMaxHealth);
-    health->OnHealthChanged.Remove(this, &UIHealthbar::UpdateHealth);
-  }
-}
 
 void UIHealthbar::UpdateMaxHealth() {
   maxValue = HealthSystem()->MaxHealth();

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "game/health/HealthSystemListener.h"
+#include "game/health/HealthbarListener.h"
 #include "host/core/Ref.h"
 #include "host/ui/Image.h"
 
 class PlayerEntity;
 
 // The player's always visible fill bar in the screen overlay.
-class UIHealthbar : public HealthSystemLogic::Listeners::HealthSystemListener {
+class UIHealthbar : public HealthbarListener {
  public:
   void ListenPlayerHealth(PlayerEntity& playerEntity);
-  void UpdateMaxHealth();
-  void UpdateHealth();
+  void UpdateMaxHealth() override;
+  void UpdateHealth() override;
 
   static void RegisterType(host::content::TypeRegistry& registry);
 
@@ -20,9 +20,6 @@ class UIHealthbar : public HealthSystemLogic::Listeners::HealthSystemListener {
  protected:
   void OnInject(host::DiContainer& container) override;
   void OnCreate() override;
-  void OnDestroy() override;
-  void Initialize() override;
-  void Deinitialize() override;
   bool TakesFrameSteps() const override { return false; }
 
  private:

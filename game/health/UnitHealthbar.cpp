@@ -20,11 +20,6 @@ void UnitHealthbar::OnCreate() {
   rectTransform = GetComponent<host::ui::RectTransform>();
 }
 
-void UnitHealthbar::OnDestroy() {
-  Deinitialize();
-  HealthSystemListener::OnDestroy();
-}
-
 void UnitHealthbar::SetUnitData(IHealthDirecting& entity) {
   healthSystem_ = entity.Health();
   if (slider) {
@@ -36,18 +31,7 @@ void UnitHealthbar::SetUnitData(IHealthDirecting& entity) {
 
 void UnitHealthbar::Initialize() {
   HealthSystem()->OnInited.Remove(this, &UnitHealthbar::Initialize);
-  HealthSystemListener::Initialize();
-  UpdateMaxHealth();
-  HealthSystem()->OnMaxHealthChanged.Add(this, &UnitHealthbar::UpdateMaxHealth);
-  HealthSystem()->OnHealthChanged.Add(this, &UnitHealthbar::UpdateHealth);
-}
-
-void UnitHealthbar::Deinitialize() {
-  HealthSystemListener::Deinitialize();
-  if (auto* health = HealthSystem()) {
-    health->OnMaxHealthChanged.Remove(this, &UnitHealthbar::UpdateMaxHealth);
-    health->OnHealthChanged.Remove(this, &UnitHealthbar::UpdateHealth);
-  }
+  HealthbarListener::Initialize();
 }
 
 void UnitHealthbar::UpdateMaxHealth() {

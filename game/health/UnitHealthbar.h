@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/health/HealthSystemListener.h"
+#include "game/health/HealthbarListener.h"
 #include "game/health/IHealthDirecting.h"
 #include "game/health/IOnTickUpdater.h"
 #include "game/health/Timer.h"
@@ -14,12 +14,12 @@
 
 // A small pooled bar over a unit: shown when its health changes, hidden again after a while
 // unless health is low, and at once when the unit dies. Stepped by the health-bar initialiser.
-class UnitHealthbar : public HealthSystemLogic::Listeners::HealthSystemListener, public IOnTickUpdater {
+class UnitHealthbar : public HealthbarListener, public IOnTickUpdater {
  public:
   void SetUnitData(IHealthDirecting& entity);
   void TickUpdate() override;
-  void UpdateHealth();
-  void UpdateMaxHealth();
+  void UpdateHealth() override;
+  void UpdateMaxHealth() override;
   void UpdatePosition();
   void UpdateTimer(float tick);
   bool SliderActivity() const { return sliderActivity; }
@@ -34,9 +34,8 @@ class UnitHealthbar : public HealthSystemLogic::Listeners::HealthSystemListener,
  protected:
   // Only finds the camera and the rectangle: the bar waits for its unit's first activation.
   void OnCreate() override;
-  void OnDestroy() override;
+  // Waits for no further first activation of the unit once initialised.
   void Initialize() override;
-  void Deinitialize() override;
   bool TakesFrameSteps() const override { return false; }
 
  private:

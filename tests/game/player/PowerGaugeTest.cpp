@@ -4,6 +4,7 @@
 
 #include "game/flow/CameraController.h"
 #include "game/player/PlayerEntity.h"
+#include "game/player/PlayerTestSupport.h"
 #include "game/player/PlayerShooter.h"
 #include "game/player/UIShooterListener.h"
 #include "host/content/SceneFiles.h"
@@ -18,12 +19,7 @@ namespace {
 class PowerGaugeTest : public ::testing::Test {
  protected:
   PowerGaugeTest() {
-    game.AddFile("scenes/Level", R"({"scene": [
-      {"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 10, -10], "rotation": [45, 0, 0]},
-       "components": [{"$type": "host::Camera"}, {"$type": "CameraController"}]},
-      {"name": "EnemyLanes", "transform": {"position": [0, 0, 10]},
-       "components": [{"$type": "EnemyLaneDefiner", "$id": "enemyLanes", "lanesCount": 3, "separation": 2}]},
-      {"name": "PlayerLane", "components": [{"$type": "PlayerLaneDefiner", "$id": "lane", "halfWidth": 3}]},
+    game.AddFile("scenes/Level", R"({"scene": [)" + player_test::CameraAndLanes() + R"(
       {"name": "Player", "$id": "player", "components": [
         {"$type": "HealthSystemLogic::HealthSystem", "MaxHealth": 10},
         {"$type": "PlayerEntity", "$id": "entity", "health": {"$ref": "player"}, "shooter": {"$ref": "arm"}}],
