@@ -34,7 +34,7 @@ class UnitHealthbar : public HealthbarListener, public IOnTickUpdater {
  protected:
   // Only finds the camera and the rectangle: the bar waits for its unit's first activation.
   void OnCreate() override;
-  // Waits for no further first activation of the unit once initialised.
+  // Also stops waiting for the first activation of the unit.
   void Initialize() override;
   bool TakesFrameSteps() const override { return false; }
 
