@@ -8,6 +8,7 @@
 #include "game/player/PlayerShooter.h"
 #include "game/player/ProjectileMultiple.h"
 #include "game/player/ShooterBase.h"
+#include "game/player/UIShooterListener.h"
 #include "game/player/UnitBase.h"
 #include "host/content/TypeBuilder.h"
 
@@ -55,4 +56,5 @@ void RegisterPlayerTypes(host::content::TypeRegistry& registry) {
   PlayerShooter::RegisterType(registry);
   PlayerEntity::RegisterType(registry);
   PlayerController::RegisterType(registry);
+  UIShooterListener::RegisterType(registry);
 }

@@ -48,6 +48,18 @@ class CountingEndGame : public EndGameController {
   void OnInject(host::DiContainer&) override {}  // needs none of the outcome service's services
 };
 
+// Scene objects, each followed by a comma: the main camera above and behind the origin, three
+// enemy lanes 2 apart from z = 10 ("$id" enemyLanes) and the player's lane of half width 3 at the
+// origin ("$id" lane).
+inline std::string CameraAndLanes() {
+  return R"(
+      {"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 10, -10], "rotation": [45, 0, 0]},
+       "components": [{"$type": "host::Camera"}, {"$type": "CameraController"}]},
+      {"name": "EnemyLanes", "transform": {"position": [0, 0, 10]},
+       "components": [{"$type": "EnemyLaneDefiner", "$id": "enemyLanes", "lanesCount": 3, "separation": 2}]},
+      {"name": "PlayerLane", "components": [{"$type": "PlayerLaneDefiner", "$id": "lane", "halfWidth": 3}]},)";
+}
+
 // A level with the player on a lane of half width 3 at the origin, three enemy lanes 2 apart from
 // z = 10, a camera above and behind, and the pointer hub and a defeat counter kept across loads.
 // `shooterFields` and `draggableFields` continue those components' JSON objects.
@@ -59,12 +71,7 @@ class PlayerRig {
       game.AddFile(std::string("pool/") + kind, R"({"$type": "ProjectilePoolData"})");
     }
     MakeServices();
-    game.AddFile("scenes/Level", R"({"scene": [
-      {"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 10, -10], "rotation": [45, 0, 0]},
-       "components": [{"$type": "host::Camera"}, {"$type": "CameraController"}]},
-      {"name": "EnemyLanes", "transform": {"position": [0, 0, 10]},
-       "components": [{"$type": "EnemyLaneDefiner", "$id": "enemyLanes", "lanesCount": 3, "separation": 2}]},
-      {"name": "PlayerLane", "components": [{"$type": "PlayerLaneDefiner", "$id": "lane", "halfWidth": 3}]},
+    game.AddFile("scenes/Level", R"({"scene": [)" + CameraAndLanes() + R"(
       {"name": "Player", "$id": "player", "transform": {"position": [5, 0, 0]}, "components": [
         {"$type": "HealthSystemLogic::HealthSystem", "MaxHealth": 10},
         {"$type": "HitZone", "healthSystem": {"$ref": "player"}},
