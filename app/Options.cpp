@@ -67,6 +67,8 @@ void CheckCombinations(const Options& options) {
                   "--screenshot needs a window: it cannot go with --headless");
   RequireTogether(options.replay.has_value(), options.headless, "--replay needs --headless");
   RequireTogether(options.replay.has_value(), !options.autoplay, "--replay and --autoplay cannot go together");
+  RequireTogether(options.replay.has_value(), !options.seed && !options.screen,
+                  "--replay takes the seed and screen size of its recording: --seed and --screen cannot go with it");
   RequireTogether(options.levels.has_value(), options.autoplay, "--levels needs --autoplay");
   RequireTogether(options.validate, !options.printSave, "--validate and --print-save cannot go together");
   RequireTogether(options.headless, options.frames || options.replay || options.autoplay,

@@ -1,6 +1,7 @@
 #include "app/SavePrint.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "app/AppError.h"
 #include "app/GameSession.h"
@@ -14,7 +15,14 @@ void PrintSave(const Options& options) {
   // The one-line error below says what went wrong; standard output holds only the record.
   log.RemoveSink(session.Engine().Console());
   host::LogCapture errors(log);
-  const auto& save = Tallowick::Strongbox::StrongboxEntity::Save();
+  const auto& save = [&]() -> const Tallowick::Strongbox::SaveData& {
+    try {
+      return Tallowick::Strongbox::StrongboxEntity::Save();
+    } catch (const std::filesystem::filesystem_error& error) {
+      throw AppError(ExitCode::Failure,
+                     "cannot keep the save in the data folder " + options.dataDir.string() + ": " + error.what());
+    }
+  }();
   for (const host::LogEntry& entry : errors.Entries()) {
     if (entry.level == host::LogLevel::Error) throw AppError(ExitCode::Failure, "the save: " + entry.text);
   }

@@ -16,8 +16,11 @@ using ::testing::StartsWith;
 
 const std::filesystem::path kTestData = LANETHROW_TEST_DATA_DIR "/app";
 
-bool IsOneErrorLine(const std::string& text) {
-  return text.starts_with("lanethrow: ") && text.find('\n') == text.size() - 1;
+// The run failed with this exit code and said why on one line of standard error.
+void ExpectFailure(const app_test::AppResult& result, int exitCode, const std::string& error) {
+  EXPECT_EQ(result.exitCode, exitCode);
+  EXPECT_TRUE(result.err.starts_with("lanethrow: ") && result.err.find('\n') == result.err.size() - 1) << result.err;
+  EXPECT_THAT(result.err, HasSubstr(error));
 }
 
 class LanethrowAppTest : public ::testing::Test {
@@ -101,8 +104,7 @@ TEST_F(LanethrowAppTest, PrintSaveOfAnUnreadableSaveIsAnError) {
 
   const auto result = app.Run({"--print-save", "--data-dir", DataDir().string()});
 
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.err, "lanethrow: the save: Decryption of json save failed\n");
+  ExpectFailure(result, 1, "the save: Decryption of json save failed");
   EXPECT_TRUE(result.out.empty());
 }
 
@@ -138,11 +140,9 @@ TEST_F(LanethrowAppTest, FrameLimitCutsAReplayShort) {
 TEST_F(LanethrowAppTest, AnUnwritableDataFolderIsAnError) {
   app_test::WriteFile(DataDir(), "a file where the folder should be");
 
-  const auto result = RunHeadless({"--frames", "1"});
-
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_TRUE(IsOneErrorLine(result.err)) << result.err;
-  EXPECT_THAT(result.err, HasSubstr("cannot create the data folder"));
+  ExpectFailure(RunHeadless({"--frames", "1"}), 1, "cannot create the data folder");
+  ExpectFailure(app.Run({"--print-save", "--data-dir", DataDir().string()}), 1,
+                "cannot keep the save in the data folder");
 }
 
 struct BadOptionCase {
@@ -157,9 +157,7 @@ class LanethrowBadOptionTest : public LanethrowAppTest, public ::testing::WithPa
 TEST_P(LanethrowBadOptionTest, SaysWhatIsWrongOnOneLineAndExitsWithTwo) {
   const auto result = app.Run(GetParam().arguments);
 
-  EXPECT_EQ(result.exitCode, 2);
-  EXPECT_TRUE(IsOneErrorLine(result.err)) << result.err;
-  EXPECT_THAT(result.err, HasSubstr(GetParam().error));
+  ExpectFailure(result, 2, GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,7 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
                       {"--headless", "--frames", "2", "--screenshot", "a.png"},
                       "--screenshot needs a window"},
         BadOptionCase{"ScreenshotWithoutFrames", {"--screenshot", "a.png"}, "--screenshot needs --frames N"},
-        BadOptionCase{"WindowReplay", {"--replay", "a.rec"}, "--replay needs --headless"}),
+        BadOptionCase{"WindowReplay", {"--replay", "a.rec"}, "--replay needs --headless"},
+        BadOptionCase{"ReplayWithSeed",
+                      {"--headless", "--replay", "a.rec", "--seed", "3"},
+                      "--seed and --screen cannot go with it"}),
     [](const ::testing::TestParamInfo<BadOptionCase>& param) { return param.param.name; });
 
 struct BrokenContentCase {
@@ -199,9 +200,7 @@ TEST_P(LanethrowBrokenContentTest, SaysWhichFileOnOneLineAndExitsWithOne) {
   const auto result = app.Run({"--headless", "--frames", "5", "--content", content.string(), "--data-dir",
                                DataDir().string()});
 
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_TRUE(IsOneErrorLine(result.err)) << result.err;
-  EXPECT_THAT(result.err, HasSubstr(GetParam().error));
+  ExpectFailure(result, 1, GetParam().error);
 }
 
 const std::string kSettings = R"({"$type": "host::ProjectSettings", "startScene": "scenes/Start"})";
@@ -224,9 +223,7 @@ TEST_F(LanethrowAppTest, AMissingContentFolderIsAnError) {
   const auto result = app.Run({"--headless", "--frames", "1", "--content", (app.Folder() / "none").string(),
                                "--data-dir", DataDir().string()});
 
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_TRUE(IsOneErrorLine(result.err)) << result.err;
-  EXPECT_THAT(result.err, HasSubstr("does not exist"));
+  ExpectFailure(result, 1, "does not exist");
 }
 
 struct BrokenRecordingCase {
@@ -245,9 +242,7 @@ TEST_P(LanethrowBrokenRecordingTest, SaysWhichLineOnOneLineAndExitsWithOne) {
 
   const auto result = RunHeadless({"--replay", recording.string()});
 
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_TRUE(IsOneErrorLine(result.err)) << result.err;
-  EXPECT_THAT(result.err, HasSubstr(GetParam().error));
+  ExpectFailure(result, 1, GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -269,8 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LanethrowAppTest, AMissingRecordingIsAnError) {
   const auto result = RunHeadless({"--replay", (app.Folder() / "none.rec").string()});
 
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_THAT(result.err, HasSubstr("cannot read the recording"));
+  ExpectFailure(result, 1, "cannot read the recording");
 }
 
 }  // namespace
