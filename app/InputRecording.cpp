@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -126,6 +127,7 @@ ReplayInput::ReplayInput(const std::filesystem::path& file) {
   int lineNumber = 0;
   int lastFrame = 0;
   while (std::getline(in, text)) {
+    if (text.ends_with('\r')) text.pop_back();
     LineReader line(file, ++lineNumber, text);
     if (lineNumber == 1) {
       header_ = ReadHeader(line);
@@ -143,6 +145,7 @@ ReplayInput::ReplayInput(const std::filesystem::path& file) {
       event.pointerId = line.Number<int>("a pointer id");
       event.position.x = line.Number<float>("an x position");
       event.position.y = line.Number<float>("a y position");
+      if (!std::isfinite(event.position.x) || !std::isfinite(event.position.y)) line.Fail("a position must be finite");
       events_.push_back({frame, event});
     }
     line.End();

@@ -5,7 +5,8 @@
 #include "app/InputRecording.h"
 #include "app/Options.h"
 
-// The engine options of a game run with this seed: frames of 1/60 s when fixed, the log level asked for.
+// The engine options of a run with this seed: a fixed frame time of 1/60 s (for the frames that use
+// it) and the console showing the log level asked for.
 host::EngineOptions GameEngineOptions(const Options& options, std::uint64_t seed);
 
 // Loads the start scene and runs frames until the input ends or the frame limit of the options is

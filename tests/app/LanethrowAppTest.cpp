@@ -255,6 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "broken at line 2: expected down, move, up or end, found 'tap'"},
         BrokenRecordingCase{"FramesGoBack", "lanethrow-input seed 1 screen 9x9\n3 down -1 1 1\n2 up -1 1 1\n",
                             "broken at line 3: frame numbers must start at 1 and never go back"},
+        BrokenRecordingCase{"EndlessPosition", "lanethrow-input seed 1 screen 9x9\n3 down -1 inf 1\n",
+                            "broken at line 2: a position must be finite"},
         BrokenRecordingCase{"ShortLine", "lanethrow-input seed 1 screen 9x9\n3 down -1 1\n",
                             "broken at line 2: the line ends too early"},
         BrokenRecordingCase{"AfterTheEnd", "lanethrow-input seed 1 screen 9x9\n3 end\n4 down -1 1 1\n",
