@@ -17,7 +17,8 @@ class AppWindowTest : public ::testing::Test {
     std::vector<std::string> all{"--content", LANETHROW_TEST_DATA_DIR "/app/content", "--data-dir",
                                  (app.Folder() / "data").string(), "--screen", "90x160"};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    return app.Run(all, {"SDL_VIDEODRIVER=offscreen"});
+    // Mesa's allocations escape the leak check, as in this program itself (LeakCheckOff.cpp).
+    return app.Run(all, {"SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
   }
 
   app_test::AppRunner app;
