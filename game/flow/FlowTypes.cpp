@@ -7,6 +7,8 @@
 #include "game/flow/HapticsManager.h"
 #include "game/flow/InputTypes.h"
 #include "game/flow/KeepAcrossLoads.h"
+#include "game/flow/TimeBlocker.h"
+#include "game/flow/TimeController.h"
 
 void RegisterFlowTypes(host::content::TypeRegistry& registry) {
   BatchInstaller::RegisterType(registry);
@@ -16,4 +18,6 @@ void RegisterFlowTypes(host::content::TypeRegistry& registry) {
   HapticsManager::RegisterType(registry);
   EndGameController::RegisterType(registry);
   RegisterInputTypes(registry);
+  TimeController::RegisterType(registry);
+  TimeBlocker::RegisterType(registry);
 }

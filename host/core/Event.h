@@ -25,14 +25,14 @@ struct EventEntry {
   const void* methodType = nullptr;  // tells apart member pointers of different types
   alignas(void*) unsigned char method[kMethodSize] = {};
   Invoker invoke = nullptr;
-  std::shared_ptr<const std::function<void(Args&...)>> lambda;  // shared so a call survives list growth
+  std::function<void(Args&...)> lambda;
 
   bool OwnerAlive() const { return ownerLifetime == nullptr || ownerLifetime->alive; }
   void Call(Args&... args) const {
     if (invoke != nullptr) {
       invoke(*this, args...);
     } else {
-      (*lambda)(args...);
+      lambda(args...);
     }
   }
 };
@@ -75,7 +75,7 @@ class Event {
     requires(!std::is_member_function_pointer_v<std::decay_t<Fn>>) && std::invocable<Fn&, Args&...>
   void Add(const Key* key, Fn&& fn) {
     Entry& entry = NewEntry(key);
-    entry.lambda = std::make_shared<const std::function<void(Args&...)>>(std::forward<Fn>(fn));
+    entry.lambda = std::function<void(Args&...)>(std::forward<Fn>(fn));
   }
 
   // Removes the last live subscription of this owner and method; false when there is none.
@@ -164,7 +164,8 @@ class Event {
     return false;
   }
 
-  // Calls through copies: the handler may grow the list and move the entry.
+  // Calls through copies: the handler may grow the list and move the entry. Small lambdas (a few
+  // pointers captured) are copied without allocating.
   void CallAt(std::size_t index, Args&... args) {
     const Entry& entry = entries_[index];
     if (entry.invoke != nullptr) {
@@ -174,8 +175,8 @@ class Event {
       std::memcpy(call.method, entry.method, Entry::kMethodSize);
       call.Call(args...);
     } else {
-      const auto lambda = entry.lambda;
-      (*lambda)(args...);
+      const std::function<void(Args&...)> lambda = entry.lambda;
+      lambda(args...);
     }
   }
 

@@ -1,0 +1,120 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "AllocationCounter.h"
+#include "game/GameTypes.h"
+#include "game/flow/CameraController.h"
+#include "host/Engine.h"
+#include "host/content/AssetDatabase.h"
+#include "host/content/FileSource.h"
+#include "host/content/ProjectSettings.h"
+#include "host/content/SceneFiles.h"
+#include "host/content/TypeRegistry.h"
+#include "host/di/ProjectContext.h"
+#include "host/ui/PointerInput.h"
+
+namespace {
+
+constexpr int kLanes = 5;
+constexpr int kCellsInLane = 5;
+
+// The battle files of the tests, read into memory.
+std::unique_ptr<host::content::MemorySource> BattleFiles() {
+  auto files = std::make_unique<host::content::MemorySource>();
+  const std::filesystem::path root = LANETHROW_TEST_DATA_DIR "/battle";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream stream(entry.path());
+    std::ostringstream text;
+    text << stream.rdbuf();
+    files->Set(entry.path().lexically_relative(root).generic_string(), text.str());
+  }
+  return files;
+}
+
+// The tests' battle on a 5 by 5 grid holding 20 enemies that jump after every throw; nobody can die,
+// so the battle never ends.
+std::string TwentyEnemyBattle(const std::string& battleScene) {
+  nlohmann::json scene = nlohmann::json::parse(battleScene);
+  nlohmann::json& objects = scene["scene"];
+  nlohmann::json enemy;
+  for (auto object = objects.begin(); object != objects.end();) {
+    if (object->contains("template")) {
+      enemy = *object;
+      object = objects.erase(object);
+      continue;
+    }
+    for (nlohmann::json& component : (*object)["components"]) {
+      if (component["$type"] == "EnemyLaneDefiner") {
+        component["lanesCount"] = kLanes;
+        component["cellsInLane"] = kCellsInLane;
+        component["halfWidth"] = 4;
+      }
+      if (component["$type"] == "HealthSystemLogic::HealthSystem") component["MaxHealth"] = 1e9;
+    }
+    ++object;
+  }
+  for (int lane = 0; lane < kLanes; ++lane) {
+    for (int cell = 0; cell < kCellsInLane; ++cell) {
+      if (cell == lane) continue;  // a free cell in every lane to jump to
+      enemy["name"] = "Enemy " + std::to_string(lane) + "-" + std::to_string(cell);
+      enemy["transform"]["position"] = {-4 + 2 * cell, 0, 10 + 2 * lane};
+      enemy["overrides"] = {{"health", {{"MaxHealth", 1e9}}},
+                            {"entity", {{"throwsBeforeJump", 1}, {"delayBetweenActions", {0.2, 0.6}}}}};
+      objects.push_back(enemy);
+    }
+  }
+  return scene.dump();
+}
+
+// One frame of a battle of 20 enemies waiting, throwing and jumping while the player's unit follows
+// the finger, charges and throws every second.
+void BM_Battle20(benchmark::State& state) {
+  host::EngineOptions options;
+  options.consoleLogLevel = host::LogLevel::Error;
+  host::Engine engine(options);
+  RegisterGameTypes(engine.Service<host::content::TypeRegistry>());
+  auto files = BattleFiles();
+  files->Set("scenes/Battle20.json", TwentyEnemyBattle(*files->Read("scenes/Battle.json")));
+  auto& assets = engine.Service<host::content::AssetDatabase>();
+  assets.SetSource(std::move(files));
+  engine.Service<host::ProjectContext>();
+  assets.Load<host::ProjectSettings>(host::ProjectSettings::kPath).ApplyTo(engine);
+  host::content::RegisterSceneFiles(engine);
+  engine.Scenes().LoadSceneAsync("scenes/Battle20");
+  engine.Tick();
+
+  auto& finger = engine.Service<host::ui::PointerInput>();
+  const auto screenOver = [](float x) {
+    const host::Vector3 point = CameraController::MainCamera()->WorldToScreenPoint({x, 0, 0});
+    return host::Vector2{point.x, point.y};
+  };
+  int frameIndex = 0;
+  const auto frame = [&] {
+    const int phase = frameIndex++ % 60;
+    const float x = static_cast<float>(frameIndex % 7) - 3.0f;
+    if (phase == 0) {
+      finger.QueuePointerDown(0, screenOver(x));
+    } else if (phase == 59) {
+      finger.QueuePointerUp(0, screenOver(x));
+    } else {
+      finger.QueuePointerMove(0, screenOver(x));
+    }
+    engine.Tick();
+  };
+  // Long enough for every pool and the physics grid to reach their high-water marks.
+  for (int warm = 0; warm < 12000; ++warm) frame();
+  {
+    bench::AllocationReport report(state);
+    for (auto _ : state) frame();
+  }
+}
+BENCHMARK(BM_Battle20)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
