@@ -11,8 +11,14 @@ build: deps
 test: build
 	ctest --preset release
 
+# A machine without a display (neither DISPLAY nor WAYLAND_DISPLAY set) plays headless instead.
 play: build
-	./build/release/lanethrow
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		./build/release/lanethrow; \
+	else \
+		echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): playing headless with the autoplay instead."; \
+		./build/release/lanethrow --headless --autoplay --levels 3; \
+	fi
 
 sanitize-test: deps
 	cmake --preset sanitize

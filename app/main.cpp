@@ -1,77 +1,58 @@
 #include <cstdio>
-#include <optional>
+#include <exception>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "game/GameTypes.h"
-#include "game/persistence/StrongboxEntity.h"
-#include "host/Engine.h"
-#include "host/content/TypeRegistry.h"
-#include "host/content/Validator.h"
-#include "host/platform/PersistentData.h"
+#include "app/AppError.h"
+#include "app/ContentCheck.h"
+#include "app/HeadlessRun.h"
+#include "app/Options.h"
+#include "app/SavePrint.h"
+#include "app/WindowRun.h"
+#include "host/content/ContentError.h"
 
 namespace {
 
-struct Options {
-  bool validate = false;
-  std::optional<std::string> dataDir;
-};
+int Fail(ExitCode code, std::string_view message) {
+  const std::string_view firstLine = message.substr(0, message.find('\n'));
+  std::fprintf(stderr, "lanethrow: %.*s\n", static_cast<int>(firstLine.size()), firstLine.data());
+  return static_cast<int>(code);
+}
 
-// Nothing on a bad option, after a one-line error.
-std::optional<Options> ParseOptions(int argc, char** argv) {
-  Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == "--validate") {
-      options.validate = true;
-    } else if (argument == "--data-dir" && i + 1 < argc) {
-      options.dataDir = argv[++i];
-    } else {
-      std::fprintf(stderr, "lanethrow: unknown or incomplete option '%s'\n", argv[i]);
-      return std::nullopt;
-    }
+std::string DescribeContentErrors(const host::content::ContentException& error) {
+  const auto& errors = error.Errors();
+  if (errors.empty()) return std::string("broken content: ") + error.what();
+  std::string text = "broken content: " + errors.front().ToString();
+  if (errors.size() > 1) text += " (and " + std::to_string(errors.size() - 1) + " more; --validate lists them)";
+  return text;
+}
+
+ExitCode Run(const Options& options) {
+  if (options.help) {
+    std::fputs(UsageText().c_str(), stdout);
+  } else if (options.validate) {
+    return ValidateContent(options);
+  } else if (options.printSave) {
+    PrintSave(options);
+  } else if (options.headless) {
+    RunHeadless(options);
+  } else {
+    RunInWindow(options);
   }
-  return options;
-}
-
-host::EngineOptions QuietEngine() {
-  host::EngineOptions options;
-  options.consoleLogLevel = host::LogLevel::Error;
-  return options;
-}
-
-// Prints every fault of the content files, one a line; the exit code says whether there was any.
-int ValidateContent() {
-  host::Engine engine(QuietEngine());
-  RegisterGameTypes(engine.Service<host::content::TypeRegistry>());
-  const auto errors = host::content::ValidateContent(engine);
-  for (const auto& error : errors) std::printf("%s\n", error.ToString().c_str());
-  if (errors.empty()) std::printf("Every content file is valid.\n");
-  return errors.empty() ? 0 : 1;
+  return ExitCode::Ok;
 }
 
 }  // namespace
 
-// Until the game's scenes exist, the executable opens the save, runs the host for a moment and
-// says so.
 int main(int argc, char** argv) {
-  const std::optional<Options> options = ParseOptions(argc, argv);
-  if (!options) return 2;
-  if (options->validate) return ValidateContent();
-  host::Engine engine;
-  RegisterGameTypes(engine.Service<host::content::TypeRegistry>());
-  if (options->dataDir) engine.Service<host::PersistentData>().SetPath(*options->dataDir);
   try {
-    const auto& save = Tallowick::Strongbox::StrongboxEntity::Save();
-    engine.Log().Info("The save of level " + std::to_string(save.LevelData.LevelIndex + 1) + " is kept in " +
-                      Tallowick::Strongbox::StrongboxEntity::Settings().SavesFullDirectory().string());
+    return static_cast<int>(Run(ParseOptions(std::span<const char* const>(argv + 1, argc - 1))));
+  } catch (const AppError& error) {
+    return Fail(error.Code(), error.what());
+  } catch (const host::content::ContentException& error) {
+    return Fail(ExitCode::Failure, DescribeContentErrors(error));
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "lanethrow: cannot open the save: %s\n", error.what());
-    return 1;
+    return Fail(ExitCode::Failure, error.what());
   }
-  host::Scene& scene = engine.Scenes().CreateScene("Empty");
-  scene.CreateGameObject("Host");
-  engine.RunFrames(60);
-  engine.Log().Info("The host ran 60 frames of an empty scene; the game itself is not built yet.");
-  return 0;
 }

@@ -8,6 +8,7 @@
 #include "host/Engine.h"
 #include "host/platform/Screen.h"
 #include "host/render/GlApi.h"
+#include "host/render/PointerQueue.h"
 #include "host/render/SdlPointerEvents.h"
 
 namespace host::render {
@@ -86,26 +87,21 @@ void Window::Close() {
 }
 
 bool Window::PollEvents(Engine& engine) {
+  auto& pointers = engine.Service<ui::PointerInput>();
+  polledPointerEvents_.clear();
+  const bool open = PollEvents(engine, polledPointerEvents_);
+  for (const ui::PointerInputEvent& event : polledPointerEvents_) QueuePointerEvent(pointers, event);
+  return open;
+}
+
+bool Window::PollEvents(Engine& engine, std::vector<ui::PointerInputEvent>& pointerEvents) {
   PointerSpace space;
   SDL_GetWindowSize(window_, &space.windowWidth, &space.windowHeight);
   SDL_GL_GetDrawableSize(window_, &space.drawableWidth, &space.drawableHeight);
-  auto& pointers = engine.Service<ui::PointerInput>();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     if (IsQuit(event)) quit_ = true;
-    const auto pointer = ToPointerEvent(event, space);
-    if (!pointer) continue;
-    switch (pointer->action) {
-      case ui::PointerAction::Down:
-        pointers.QueuePointerDown(pointer->pointerId, pointer->position);
-        break;
-      case ui::PointerAction::Move:
-        pointers.QueuePointerMove(pointer->pointerId, pointer->position);
-        break;
-      case ui::PointerAction::Up:
-        pointers.QueuePointerUp(pointer->pointerId, pointer->position);
-        break;
-    }
+    if (const auto pointer = ToPointerEvent(event, space)) pointerEvents.push_back(*pointer);
   }
   // After the events, so that a resize among them counts from this frame.
   engine.Service<Screen>().SetSize(DrawableWidth(), DrawableHeight());

@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "host/ui/PointerInput.h"
 
 struct SDL_Window;
 
@@ -41,6 +44,8 @@ class Window {
   // Takes the waiting events: hands the pointer's to the engine's PointerInput and the drawable size to its Screen.
   // False once the window has been closed or Escape pressed.
   bool PollEvents(Engine& engine);
+  // The same, but the pointer's events are appended to `pointerEvents` for the caller to hand on.
+  bool PollEvents(Engine& engine, std::vector<ui::PointerInputEvent>& pointerEvents);
   // Shows the frame drawn since the last call.
   void Present();
 
@@ -57,6 +62,7 @@ class Window {
   void* context_ = nullptr;
   std::unique_ptr<GlApi> gl_;
   bool quit_ = false;
+  std::vector<ui::PointerInputEvent> polledPointerEvents_;  // reused by every poll
 };
 
 }  // namespace host::render

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/InputSource.h"
+#include "host/Engine.h"
+
+// The input of a run in which the game plays itself, through `levels` levels when given; the
+// run ends when the input does.
+std::unique_ptr<InputSource> MakeAutoplayInput(host::Engine& engine, std::optional<int> levels);

@@ -1,0 +1,64 @@
+#include "app/GameSession.h"
+
+#include <system_error>
+
+#include "app/AppError.h"
+#include "game/GameTypes.h"
+#include "host/content/AssetDatabase.h"
+#include "host/content/Blueprint.h"
+#include "host/content/LoadSession.h"
+#include "host/content/ProjectSettings.h"
+#include "host/content/SceneFiles.h"
+#include "host/content/TypeRegistry.h"
+#include "host/di/ProjectContext.h"
+#include "host/platform/PersistentData.h"
+
+GameSession::GameSession(const Options& options, host::EngineOptions engineOptions)
+    : options_(options), engine_(engineOptions) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(options.contentDir, error)) {
+    throw AppError(ExitCode::Failure, "the content folder " + options.contentDir.string() + " does not exist");
+  }
+  RegisterGameTypes(engine_.Service<host::content::TypeRegistry>());
+  engine_.Service<host::content::AssetDatabase>().SetSource(
+      std::make_unique<host::content::FolderSource>(options.contentDir));
+  engine_.Service<host::PersistentData>().SetPath(options.dataDir);
+  engine_.Scenes().SceneLoaded.Add(this, &GameSession::LogSceneLoaded);
+}
+
+GameSession::~GameSession() { engine_.Scenes().SceneLoaded.Remove(this, &GameSession::LogSceneLoaded); }
+
+void GameSession::StartLogFile() {
+  std::error_code error;
+  std::filesystem::create_directories(options_.dataDir, error);
+  if (error) {
+    throw AppError(ExitCode::Failure,
+                   "cannot create the data folder " + options_.dataDir.string() + ": " + error.message());
+  }
+  logFile_ = std::make_unique<LogFile>(engine_.Log(), options_.dataDir, options_.logLevel);
+}
+
+void GameSession::LoadStartScene() {
+  auto& assets = engine_.Service<host::content::AssetDatabase>();
+  const std::string start = assets.Load<host::ProjectSettings>(host::ProjectSettings::kPath).StartScene();
+  engine_.Service<host::ProjectContext>();
+  host::content::RegisterSceneFiles(engine_);
+  if (!engine_.Scenes().HasScene(start)) {
+    throw AppError(ExitCode::Failure, "the start scene '" + start + "' of " + host::ProjectSettings::kPath +
+                                          ".json is not a scene file of " + options_.contentDir.string());
+  }
+  host::content::LoadSession check(assets);
+  check.CheckScene(start);
+  if (!check.Finish()) throw host::content::ContentException(check.Errors());
+  startLoad_ = engine_.Scenes().LoadSceneAsync(start);
+}
+
+void GameSession::RequireStartSceneLoaded() const {
+  if (startLoad_ && startLoad_->HasFailed()) {
+    throw AppError(ExitCode::Failure, "the start scene could not be built; the log says why");
+  }
+}
+
+void GameSession::LogSceneLoaded(host::Scene& scene, host::LoadSceneMode) {
+  engine_.Log().Info("Loaded the scene " + scene.Path());
+}

@@ -1,0 +1,155 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "app/AppError.h"
+#include "host/platform/PersistentData.h"
+
+namespace {
+
+[[noreturn]] void Reject(const std::string& message) { throw AppError(ExitCode::BadOption, message); }
+
+// Reads the arguments one at a time and says which option a bad value belongs to.
+class ArgumentReader {
+ public:
+  explicit ArgumentReader(std::span<const char* const> arguments) : arguments_(arguments) {}
+
+  bool Done() const { return next_ >= arguments_.size(); }
+  std::string_view Next() { return arguments_[next_++]; }
+
+  std::string_view ValueOf(std::string_view option) {
+    if (Done()) Reject(std::string(option) + " needs a value");
+    return Next();
+  }
+
+  template <class Number>
+  Number NumberOf(std::string_view option, Number lowest) {
+    const std::string_view text = ValueOf(option);
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < lowest) {
+      Reject(std::string(option) + " needs a whole number of at least " + std::to_string(lowest) + ", not '" +
+             std::string(text) + "'");
+    }
+    return value;
+  }
+
+ private:
+  std::span<const char* const> arguments_;
+  std::size_t next_ = 0;
+};
+
+ScreenSize ParseScreen(std::string_view text) {
+  const std::optional<ScreenSize> size = ParseScreenSize(text);
+  if (!size) {
+    Reject("--screen needs WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(ScreenSize::kLargestSide) +
+           ", not '" + std::string(text) + "'");
+  }
+  return *size;
+}
+
+host::LogLevel ParseLogLevel(std::string_view text) {
+  for (const host::LogLevel level :
+       {host::LogLevel::Debug, host::LogLevel::Info, host::LogLevel::Warning, host::LogLevel::Error}) {
+    if (text == host::LogLevelName(level)) return level;
+  }
+  Reject("--log-level needs debug, info, warning or error, not '" + std::string(text) + "'");
+}
+
+void RequireTogether(bool used, bool needed, const std::string& message) {
+  if (used && !needed) Reject(message);
+}
+
+void CheckCombinations(const Options& options) {
+  RequireTogether(options.screenshot.has_value(), options.frames.has_value(), "--screenshot needs --frames N");
+  RequireTogether(options.screenshot.has_value(), !options.headless,
+                  "--screenshot needs a window: it cannot go with --headless");
+  RequireTogether(options.replay.has_value(), options.headless, "--replay needs --headless");
+  RequireTogether(options.replay.has_value(), !options.autoplay, "--replay and --autoplay cannot go together");
+  RequireTogether(options.replay.has_value(), !options.seed && !options.screen,
+                  "--replay takes the seed and screen size of its recording: --seed and --screen cannot go with it");
+  RequireTogether(options.levels.has_value(), options.autoplay, "--levels needs --autoplay");
+  RequireTogether(options.validate, !options.printSave, "--validate and --print-save cannot go together");
+  RequireTogether(options.headless, options.frames || options.replay || options.autoplay,
+                  "--headless needs --frames N, --replay FILE or --autoplay to know when to end");
+}
+
+}  // namespace
+
+Options ParseOptions(std::span<const char* const> arguments) {
+  Options options;
+  options.dataDir = host::PersistentData::DefaultPath();
+  options.contentDir = LANETHROW_CONTENT_DIR;
+  ArgumentReader reader(arguments);
+  while (!reader.Done()) {
+    const std::string_view option = reader.Next();
+    if (option == "--help") {
+      options.help = true;
+      return options;
+    }
+    if (option == "--data-dir") {
+      options.dataDir = reader.ValueOf(option);
+    } else if (option == "--content") {
+      options.contentDir = reader.ValueOf(option);
+    } else if (option == "--headless") {
+      options.headless = true;
+    } else if (option == "--screen") {
+      options.screen = ParseScreen(reader.ValueOf(option));
+    } else if (option == "--seed") {
+      options.seed = reader.NumberOf<std::uint64_t>(option, 0);
+    } else if (option == "--frames") {
+      options.frames = reader.NumberOf<int>(option, 1);
+    } else if (option == "--record") {
+      options.record = reader.ValueOf(option);
+    } else if (option == "--replay") {
+      options.replay = reader.ValueOf(option);
+    } else if (option == "--screenshot") {
+      options.screenshot = reader.ValueOf(option);
+    } else if (option == "--autoplay") {
+      options.autoplay = true;
+    } else if (option == "--levels") {
+      options.levels = reader.NumberOf<int>(option, 1);
+    } else if (option == "--validate") {
+      options.validate = true;
+    } else if (option == "--print-save") {
+      options.printSave = true;
+    } else if (option == "--log-level") {
+      options.logLevel = ParseLogLevel(reader.ValueOf(option));
+    } else {
+      Reject("unknown option '" + std::string(option) + "' (see --help)");
+    }
+  }
+  CheckCombinations(options);
+  return options;
+}
+
+std::string UsageText() {
+  return R"(Usage: lanethrow [OPTION]...
+Plays Lanethrow in a window, or runs it headless.
+
+  --data-dir DIR      keep the save and the log of the last run in DIR
+                      (default: $XDG_DATA_HOME/lanethrow, else ~/.local/share/lanethrow)
+  --content DIR       read the game's content from DIR (default: the content of this build)
+  --headless          run without a window: frames of 1/60 s, as fast as possible
+  --screen WxH        the screen size in pixels (headless default 720x1280; in a window,
+                      the window's size)
+  --seed N            seed of the random draws (headless default 1)
+  --frames N          stop after N frames
+  --record FILE       write the pointer input of each frame to FILE
+  --replay FILE       play the pointer input of a recording again, with its seed and screen
+                      size (needs --headless); the run ends where the recording ended
+  --autoplay          let the game play itself
+  --levels N          with --autoplay: stop after N levels
+  --screenshot FILE   with --frames N, in a window: save frame N as a PNG picture and quit
+  --validate          check every content file and print each error on its own line
+  --print-save        print the save record as plain JSON and exit
+  --log-level LEVEL   debug, info, warning or error (default info); for the console and the
+                      log file of the last run (lanethrow.log in the data folder)
+  --help              print this text and exit
+
+A window run with --record or --screenshot uses frames of 1/60 s, so that it can be replayed.
+Exit status: 0 on a normal end, 1 on a content, save, data folder or recording error, 2 on a
+bad option.
+)";
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "app/ScreenSize.h"
+#include "host/core/Log.h"
+
+// What the command line asks for.
+struct Options {
+  std::filesystem::path dataDir;
+  std::filesystem::path contentDir;
+  bool headless = false;
+  std::optional<ScreenSize> screen;
+  std::optional<std::uint64_t> seed;
+  std::optional<int> frames;
+  std::optional<std::filesystem::path> record;
+  std::optional<std::filesystem::path> replay;
+  std::optional<std::filesystem::path> screenshot;
+  bool autoplay = false;
+  std::optional<int> levels;
+  bool validate = false;
+  bool printSave = false;
+  bool help = false;
+  host::LogLevel logLevel = host::LogLevel::Info;
+};
+
+// The options of the arguments after the program's name. Throws AppError (BadOption) naming the
+// option at fault, or the two that cannot go together.
+Options ParseOptions(std::span<const char* const> arguments);
+
+// The text of --help.
+std::string UsageText();

@@ -1,0 +1,272 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/AppRunner.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+const std::filesystem::path kTestData = LANETHROW_TEST_DATA_DIR "/app";
+
+// The run failed with this exit code and said why on one line of standard error.
+void ExpectFailure(const app_test::AppResult& result, int exitCode, const std::string& error) {
+  EXPECT_EQ(result.exitCode, exitCode);
+  EXPECT_TRUE(result.err.starts_with("lanethrow: ") && result.err.find('\n') == result.err.size() - 1) << result.err;
+  EXPECT_THAT(result.err, HasSubstr(error));
+}
+
+class LanethrowAppTest : public ::testing::Test {
+ protected:
+  std::filesystem::path DataDir(const std::string& name = "data") const { return app.Folder() / name; }
+
+  // A headless run of the test content keeping its save in DataDir(dataName).
+  app_test::AppResult RunHeadless(std::vector<std::string> arguments, const std::string& dataName = "data") const {
+    std::vector<std::string> all{"--headless", "--content", (kTestData / "content").string(), "--data-dir",
+                                 DataDir(dataName).string()};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return app.Run(all);
+  }
+  std::string LogOf(const std::string& dataName = "data") const {
+    return app_test::ReadFile(DataDir(dataName) / "lanethrow.log");
+  }
+
+  app_test::AppRunner app;
+};
+
+TEST_F(LanethrowAppTest, HelpListsEveryOptionAndEndsWell) {
+  const auto result = app.Run({"--help"});
+
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_THAT(result.out, StartsWith("Usage: lanethrow"));
+  for (const char* option : {"--data-dir", "--content", "--headless", "--screen", "--seed", "--frames", "--record",
+                             "--replay", "--autoplay", "--levels", "--validate", "--print-save", "--screenshot",
+                             "--log-level", "--help"}) {
+    EXPECT_THAT(result.out, HasSubstr(option));
+  }
+}
+
+TEST_F(LanethrowAppTest, HeadlessRunOfSomeFramesLoadsTheStartSceneAndLogsToTheDataFolder) {
+  const auto result = RunHeadless({"--frames", "30"});
+
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  const std::string log = LogOf();
+  EXPECT_THAT(log, HasSubstr("[info] Lanethrow starts with seed 1 on a screen of 720 x 1280.\n"));
+  EXPECT_THAT(log, HasSubstr("[info] Loaded the scene scenes/AppTest\n"));
+  EXPECT_THAT(log, HasSubstr("[info] The run ended after 30 frames.\n"));
+  EXPECT_THAT(result.err, HasSubstr("[info] The run ended after 30 frames.")) << "the console shows the log too";
+}
+
+TEST_F(LanethrowAppTest, EachRunReplacesTheLogOfTheLastOne) {
+  ASSERT_EQ(RunHeadless({"--frames", "30"}).exitCode, 0);
+  ASSERT_EQ(RunHeadless({"--frames", "2", "--seed", "9", "--screen", "100x200"}).exitCode, 0);
+
+  const std::string log = LogOf();
+  EXPECT_THAT(log, HasSubstr("seed 9 on a screen of 100 x 200"));
+  EXPECT_THAT(log, HasSubstr("The run ended after 2 frames."));
+  EXPECT_THAT(log, Not(HasSubstr("30 frames")));
+}
+
+TEST_F(LanethrowAppTest, LogLevelLeavesOutWhatIsBelowIt) {
+  ASSERT_EQ(RunHeadless({"--frames", "1", "--log-level", "warning"}).exitCode, 0);
+
+  EXPECT_THAT(LogOf(), Not(HasSubstr("[info]")));
+}
+
+TEST_F(LanethrowAppTest, WithoutDataDirTheSaveAndLogGoToTheXdgDataFolder) {
+  const std::filesystem::path xdg = app.Folder() / "xdg";
+  const auto result = app.Run({"--headless", "--frames", "1", "--content", (kTestData / "content").string()},
+                              {"XDG_DATA_HOME=" + xdg.string()});
+
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(std::filesystem::exists(xdg / "lanethrow" / "lanethrow.log"));
+}
+
+TEST_F(LanethrowAppTest, PrintSaveShowsThePlainRecordThoughTheFileMayBeScrambled) {
+  const auto result = app.Run({"--print-save", "--data-dir", DataDir().string()});
+
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const nlohmann::json save = nlohmann::json::parse(result.out);
+  EXPECT_EQ(save.at("LevelData").at("LevelIndex"), 0);
+  EXPECT_EQ(app.Run({"--print-save", "--data-dir", DataDir().string()}).out, result.out)
+      << "the second print reads the file the first one wrote";
+}
+
+TEST_F(LanethrowAppTest, PrintSaveOfAnUnreadableSaveIsAnError) {
+  app_test::WriteFile(DataDir() / "Prog" / "SData.json", "{ not a save");
+
+  const auto result = app.Run({"--print-save", "--data-dir", DataDir().string()});
+
+  ExpectFailure(result, 1, "the save: Decryption of json save failed");
+  EXPECT_TRUE(result.out.empty());
+}
+
+TEST_F(LanethrowAppTest, ARecordedRunReplayedGivesTheSameRecordingLogAndSave) {
+  const std::filesystem::path first = app.Folder() / "first.rec";
+  const std::filesystem::path second = app.Folder() / "second.rec";
+  ASSERT_EQ(RunHeadless({"--replay", (kTestData / "Pointer.rec").string(), "--record", first.string(), "--log-level",
+                         "debug"},
+                        "first")
+                .exitCode,
+            0);
+  ASSERT_EQ(
+      RunHeadless({"--replay", first.string(), "--record", second.string(), "--log-level", "debug"}, "second").exitCode,
+      0);
+
+  EXPECT_EQ(app_test::ReadFile(first), app_test::ReadFile(kTestData / "Pointer.rec"));
+  EXPECT_EQ(app_test::ReadFile(second), app_test::ReadFile(first));
+  const std::string log = LogOf("first");
+  EXPECT_EQ(LogOf("second"), log);
+  EXPECT_THAT(log, HasSubstr("seed 7 on a screen of 600 x 1000"));
+  EXPECT_THAT(log, HasSubstr("[debug] Frame 3: pointer -1 move at (310.5, 520.25)\n"));
+  EXPECT_THAT(log, HasSubstr("The run ended after 40 frames."));
+  EXPECT_EQ(app_test::ReadFile(DataDir("second") / "Prog" / "SData.json"),
+            app_test::ReadFile(DataDir("first") / "Prog" / "SData.json"));
+}
+
+TEST_F(LanethrowAppTest, FrameLimitCutsAReplayShort) {
+  ASSERT_EQ(RunHeadless({"--replay", (kTestData / "Pointer.rec").string(), "--frames", "4"}).exitCode, 0);
+
+  EXPECT_THAT(LogOf(), HasSubstr("The run ended after 4 frames."));
+}
+
+TEST_F(LanethrowAppTest, AnUnwritableDataFolderIsAnError) {
+  app_test::WriteFile(DataDir(), "a file where the folder should be");
+
+  ExpectFailure(RunHeadless({"--frames", "1"}), 1, "cannot create the data folder");
+  ExpectFailure(app.Run({"--print-save", "--data-dir", DataDir().string()}), 1,
+                "cannot keep the save in the data folder");
+}
+
+struct BadOptionCase {
+  std::string name;
+  std::vector<std::string> arguments;
+  std::string error;
+  friend void PrintTo(const BadOptionCase& value, std::ostream* out) { *out << value.name; }
+};
+
+class LanethrowBadOptionTest : public LanethrowAppTest, public ::testing::WithParamInterface<BadOptionCase> {};
+
+TEST_P(LanethrowBadOptionTest, SaysWhatIsWrongOnOneLineAndExitsWithTwo) {
+  const auto result = app.Run(GetParam().arguments);
+
+  ExpectFailure(result, 2, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, LanethrowBadOptionTest,
+    ::testing::Values(
+        BadOptionCase{"Unknown", {"--fly"}, "unknown option '--fly'"},
+        BadOptionCase{"MissingValue", {"--headless", "--frames"}, "--frames needs a value"},
+        BadOptionCase{"ZeroFrames", {"--frames", "0"}, "--frames needs a whole number of at least 1, not '0'"},
+        BadOptionCase{"TrailingLetters", {"--frames", "12x"}, "not '12x'"},
+        BadOptionCase{"NegativeSeed", {"--seed", "-1"}, "--seed needs a whole number"},
+        BadOptionCase{"ScreenWithoutHeight", {"--screen", "720"}, "--screen needs WIDTHxHEIGHT"},
+        BadOptionCase{"EmptyScreen", {"--screen", "0x100"}, "--screen needs WIDTHxHEIGHT"},
+        BadOptionCase{"LogLevel", {"--log-level", "loud"}, "--log-level needs debug, info, warning or error"},
+        BadOptionCase{"LevelsAlone", {"--levels", "3"}, "--levels needs --autoplay"},
+        BadOptionCase{"EndlessHeadless", {"--headless"}, "--headless needs --frames N, --replay FILE or --autoplay"},
+        BadOptionCase{"HeadlessScreenshot",
+                      {"--headless", "--frames", "2", "--screenshot", "a.png"},
+                      "--screenshot needs a window"},
+        BadOptionCase{"ScreenshotWithoutFrames", {"--screenshot", "a.png"}, "--screenshot needs --frames N"},
+        BadOptionCase{"WindowReplay", {"--replay", "a.rec"}, "--replay needs --headless"},
+        BadOptionCase{"ReplayWithSeed",
+                      {"--headless", "--replay", "a.rec", "--seed", "3"},
+                      "--seed and --screen cannot go with it"}),
+    [](const ::testing::TestParamInfo<BadOptionCase>& param) { return param.param.name; });
+
+struct BrokenContentCase {
+  std::string name;
+  std::vector<std::pair<std::string, std::string>> files;
+  std::string error;
+  friend void PrintTo(const BrokenContentCase& value, std::ostream* out) { *out << value.name; }
+};
+
+class LanethrowBrokenContentTest : public LanethrowAppTest, public ::testing::WithParamInterface<BrokenContentCase> {};
+
+TEST_P(LanethrowBrokenContentTest, SaysWhichFileOnOneLineAndExitsWithOne) {
+  const std::filesystem::path content = app.Folder() / "content";
+  std::filesystem::create_directories(content);
+  for (const auto& [file, text] : GetParam().files) app_test::WriteFile(content / file, text);
+
+  const auto result = app.Run({"--headless", "--frames", "5", "--content", content.string(), "--data-dir",
+                               DataDir().string()});
+
+  ExpectFailure(result, 1, GetParam().error);
+}
+
+const std::string kSettings = R"({"$type": "host::ProjectSettings", "startScene": "scenes/Start"})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, LanethrowBrokenContentTest,
+    ::testing::Values(
+        BrokenContentCase{"NoProjectSettings", {}, "broken content: ProjectSettings.json"},
+        BrokenContentCase{"SettingsNotJson", {{"ProjectSettings.json", "{ \"$type\": "}}, "ProjectSettings.json"},
+        BrokenContentCase{"NoStartSceneFile",
+                          {{"ProjectSettings.json", kSettings}},
+                          "the start scene 'scenes/Start' of ProjectSettings.json is not a scene file"},
+        BrokenContentCase{"UnknownComponent",
+                          {{"ProjectSettings.json", kSettings},
+                           {"scenes/Start.json", R"({"scene": [{"name": "A", "components": [{"$type": "Nope"}]}]})"}},
+                          "broken content: scenes/Start.json"}),
+    [](const ::testing::TestParamInfo<BrokenContentCase>& param) { return param.param.name; });
+
+TEST_F(LanethrowAppTest, AMissingContentFolderIsAnError) {
+  const auto result = app.Run({"--headless", "--frames", "1", "--content", (app.Folder() / "none").string(),
+                               "--data-dir", DataDir().string()});
+
+  ExpectFailure(result, 1, "does not exist");
+}
+
+struct BrokenRecordingCase {
+  std::string name;
+  std::string text;
+  std::string error;
+  friend void PrintTo(const BrokenRecordingCase& value, std::ostream* out) { *out << value.name; }
+};
+
+class LanethrowBrokenRecordingTest : public LanethrowAppTest,
+                                     public ::testing::WithParamInterface<BrokenRecordingCase> {};
+
+TEST_P(LanethrowBrokenRecordingTest, SaysWhichLineOnOneLineAndExitsWithOne) {
+  const std::filesystem::path recording = app.Folder() / "broken.rec";
+  app_test::WriteFile(recording, GetParam().text);
+
+  const auto result = RunHeadless({"--replay", recording.string()});
+
+  ExpectFailure(result, 1, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recordings, LanethrowBrokenRecordingTest,
+    ::testing::Values(
+        BrokenRecordingCase{"Empty", "", "broken at line 1: the file is empty"},
+        BrokenRecordingCase{"NoHeader", "2 down -1 1 1\n", "broken at line 1: expected 'lanethrow-input'"},
+        BrokenRecordingCase{"BadScreen", "lanethrow-input seed 1 screen 0x5\n", "expected a screen size"},
+        BrokenRecordingCase{"UnknownKind", "lanethrow-input seed 1 screen 9x9\n3 tap -1 1 1\n",
+                            "broken at line 2: expected down, move, up or end, found 'tap'"},
+        BrokenRecordingCase{"FramesGoBack", "lanethrow-input seed 1 screen 9x9\n3 down -1 1 1\n2 up -1 1 1\n",
+                            "broken at line 3: frame numbers must start at 1 and never go back"},
+        BrokenRecordingCase{"EndlessPosition", "lanethrow-input seed 1 screen 9x9\n3 down -1 inf 1\n",
+                            "broken at line 2: a position must be finite"},
+        BrokenRecordingCase{"ShortLine", "lanethrow-input seed 1 screen 9x9\n3 down -1 1\n",
+                            "broken at line 2: the line ends too early"},
+        BrokenRecordingCase{"AfterTheEnd", "lanethrow-input seed 1 screen 9x9\n3 end\n4 down -1 1 1\n",
+                            "broken at line 3: nothing may follow the end line"}),
+    [](const ::testing::TestParamInfo<BrokenRecordingCase>& param) { return param.param.name; });
+
+TEST_F(LanethrowAppTest, AMissingRecordingIsAnError) {
+  const auto result = RunHeadless({"--replay", (app.Folder() / "none.rec").string()});
+
+  ExpectFailure(result, 1, "cannot read the recording");
+}
+
+}  // namespace
