@@ -16,7 +16,6 @@ class StartLoader : public host::Component {
  protected:
   void OnInject(host::DiContainer& container) override;
   void OnStart() override;
-  bool TakesFrameSteps() const override { return false; }
 
  private:
   host::Ref<LevelManager> levelManager;
