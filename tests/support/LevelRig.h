@@ -38,16 +38,16 @@ class LevelProbe : public host::Component {
 
 // The start scene and the level scenes as content files in memory. The start scene keeps the level
 // manager (listing `listed`, content paths of level assets), the wallet, the input hub and the event
-// system on one object kept across loads, and starts the saved level through a start loader when
-// asked. Level assets "levels/Level1" to "levels/Level3" name the scenes "scenes/Level1" to
+// system on one object kept across loads (`walletFields` continue the wallet's JSON object), and
+// starts the saved level through a start loader when asked. Level assets "levels/Level1" to "levels/Level3" name the scenes "scenes/Level1" to
 // "scenes/Level3" with a special ammo chance of 10, 20 and 30; "levels/Missing" names a scene that
 // does not exist; "scenes/Shop" is a level scene of no level asset. Each level scene reaches the
 // kept services through a finder installer and holds a probe, the enemy roster, the level caption
-// and a text of the coins earned ("resources/Coin", internal name "coin").
+// and the texts of the coins owned and earned ("resources/Coin", internal name "coin").
 class LevelRig {
  public:
   explicit LevelRig(const std::vector<std::string>& listed = {"levels/Level1", "levels/Level2", "levels/Level3"},
-                    bool withStartLoader = false) {
+                    bool withStartLoader = false, const std::string& walletFields = "") {
     game.Types().Component<LevelProbe>("test::LevelProbe");
     game.AddFile("resources/Coin", R"({"$type": "InGameResourceData", "_nameInternal": "coin", "_nameReadable": "Coin"})");
     for (int number = 1; number <= 3; ++number) {
@@ -66,7 +66,8 @@ class LevelRig {
         {"$type": "KeepAcrossLoads"},
         {"$type": "LevelManager", "$id": "levels", "levelDatas": [)" +
                                      list + R"(]},
-        {"$type": "PlayerResourcesManager", "$id": "wallet"},
+        {"$type": "PlayerResourcesManager", "$id": "wallet")" +
+                                     walletFields + R"(},
         {"$type": "host::ui::EventSystem", "$id": "events"},
         {"$type": "InputManager", "$id": "input", "mainEventSystem": {"$ref": "events"}}]},
       {"name": "Loader", "active": )" + std::string(withStartLoader ? "true" : "false") +
@@ -112,6 +113,8 @@ class LevelRig {
     {"name": "Probe", "components": [{"$type": "test::LevelProbe"}]},
     {"name": "Roster", "components": [{"$type": "EnemiesController"}]},
     {"name": "Caption", "components": [{"$type": "host::ui::Text"}, {"$type": "UILevelShower"}]},
+    {"name": "Coins", "components": [{"$type": "host::ui::Text", "$id": "coins"},
+      {"$type": "ResourceFieldText", "resource": "resources/Coin", "textfield": {"$ref": "coins"}}]},
     {"name": "Earned", "components": [{"$type": "host::ui::Text", "$id": "earned"},
       {"$type": "ResourceLocalFieldText", "resource": "resources/Coin", "textfield": {"$ref": "earned"}}]},
     {"name": "Events", "components": [{"$type": "host::ui::EventSystem"}]}]})";
