@@ -13,7 +13,7 @@ using Tallowick::Strongbox::StrongboxEntity;
 
 void LevelManager::LoadLevel(int number) {
   const int index = number == -1 ? 0 : std::max(number, 0) % LevelCount();
-  StartRoutine(LoadScene(std::string(LevelAt(index).gameScene)));
+  StartRoutine(LoadRoutine(std::string(LevelAt(index).gameScene)));
 }
 
 void LevelManager::LoadNextLevel() { LoadLevel((GetCurrentSceneNumber() + 1) % LevelCount()); }
@@ -28,7 +28,7 @@ void LevelManager::RestartLevel(bool isManualByUser) {
       OnLevelStart.Remove(key.get());
     });
   }
-  StartRoutine(LoadScene(CurrentScenePath()));
+  StartRoutine(LoadRoutine(CurrentScenePath()));
 }
 
 void LevelManager::PrepareForNextLevel() {
@@ -81,7 +81,7 @@ const LevelData& LevelManager::LevelAt(int index) const {
   return *level;
 }
 
-host::Routine LevelManager::LoadScene(std::string path) {
+host::Routine LevelManager::LoadRoutine(std::string path) {
   OnLevelStartPreLoad.Raise();
   host::SceneManager& scenes = Engine().Scenes();
   if (scenes.ActiveScene() != nullptr && scenes.ActiveScene()->Path() == path) {

@@ -59,7 +59,7 @@ class LevelManager : public host::Component, public ILevelEnemySettingsSource, p
   // Throws std::out_of_range for an empty list.
   int LevelCount() const;
   const LevelData& LevelAt(int index) const;
-  host::Routine LoadScene(std::string path);
+  host::Routine LoadRoutine(std::string path);
 
   bool isRestartingLevel = false;
 };

@@ -124,10 +124,13 @@ INSTANTIATE_TEST_SUITE_P(FromScenes, NextLevelTest,
                                            NextCase{"scenes/Shop", "scenes/Level1"}),
                          [](const auto& param) { return param.param.from.substr(7); });
 
-TEST_F(LevelManagerTest, TheLevelDataIsThatOfTheActiveSceneAndNoneOutsideTheList) {
+TEST_F(LevelManagerTest, TheLevelDataIsThatOfTheActiveSceneWithItsRewardAndNoneOutsideTheList) {
   Load("levels/Level2");
   EXPECT_EQ(rig.levels->GetCurrentSceneNumber(), 1);
   EXPECT_EQ(rig.levels->GetCurrentLevelData(), rig.levels->levelDatas[1]);
+  const LevelReward& reward = rig.levels->GetCurrentLevelData()->reward;
+  EXPECT_EQ(reward.defeatMultiplier, 0.25f);
+  EXPECT_EQ(*reward.resources.TryGetValue(&rig.game.Load<InGameResourceData>("resources/Coin")), 10);
 
   LoadScene("scenes/Shop");
   EXPECT_EQ(rig.levels->GetCurrentSceneNumber(), -1);
