@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/battle/BattleTypes.h"
+#include "game/economy/EconomyTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/health/HealthTypes.h"
 #include "game/persistence/PersistenceTypes.h"
@@ -14,4 +15,5 @@ void RegisterGameTypes(host::content::TypeRegistry& registry) {
   RegisterUikitTypes(registry);
   RegisterPlayerTypes(registry);
   RegisterBattleTypes(registry);
+  RegisterEconomyTypes(registry);
 }

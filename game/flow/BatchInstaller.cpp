@@ -1,5 +1,6 @@
 #include "game/flow/BatchInstaller.h"
 
+#include "game/flow/IBindsInterfaces.h"
 #include "host/content/TypeBuilder.h"
 #include "host/core/Errors.h"
 #include "host/di/DiContainer.h"
@@ -9,7 +10,7 @@ void BatchInstaller::InstallBindings(host::DiContainer& container) {
     host::Component* component = entry.Get();
     if (component == nullptr) throw host::ArgumentNullException("toBeInstalled");
     container.BindConcrete(*component);
-    container.QueueForInject(*component);
+    BindInterfacesAndQueue(container, *component);
   }
 }
 

@@ -11,7 +11,8 @@ class TypeRegistry;
 }
 
 // Binds a designer-chosen list of the scene's own components, each as the single instance of
-// its concrete run-time class, and queues each for injection.
+// its concrete run-time class (and of the interfaces it binds itself to), and queues each for
+// injection.
 class BatchInstaller : public host::Component, public host::Installer {
  public:
   void InstallBindings(host::DiContainer& container) override;

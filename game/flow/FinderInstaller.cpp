@@ -1,5 +1,6 @@
 #include "game/flow/FinderInstaller.h"
 
+#include "game/flow/IBindsInterfaces.h"
 #include "host/Engine.h"
 #include "host/content/TypeBuilder.h"
 #include "host/di/DiContainer.h"
@@ -11,7 +12,7 @@ void FinderInstaller::InstallBindings(host::DiContainer& container) {
     host::Component* found = type->FindFirst(Engine().Scenes());
     if (found == nullptr) continue;
     container.Bind(*type, *found);
-    container.QueueForInject(*found);
+    BindInterfacesAndQueue(container, *found);
   }
 }
 

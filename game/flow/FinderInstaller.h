@@ -13,9 +13,9 @@ class TypeRegistry;
 }  // namespace host::content
 
 // Binds components found by class name in any loaded scene (objects kept across loads and
-// inactive objects included), each as the single instance of the named type, and queues each for
-// injection. Names that resolve to no type, or to a type without an instance, are skipped
-// without a message.
+// inactive objects included), each as the single instance of the named type (and of the
+// interfaces it binds itself to), and queues each for injection. Names that resolve to no type,
+// or to a type without an instance, are skipped without a message.
 class FinderInstaller : public host::Component, public host::Installer {
  public:
   void InstallBindings(host::DiContainer& container) override;

@@ -7,6 +7,7 @@
 #include "game/flow/HapticsManager.h"
 #include "game/flow/InputTypes.h"
 #include "game/flow/KeepAcrossLoads.h"
+#include "game/flow/LevelTypes.h"
 #include "game/flow/TimeBlocker.h"
 #include "game/flow/TimeController.h"
 
@@ -20,4 +21,5 @@ void RegisterFlowTypes(host::content::TypeRegistry& registry) {
   RegisterInputTypes(registry);
   TimeController::RegisterType(registry);
   TimeBlocker::RegisterType(registry);
+  RegisterLevelTypes(registry);
 }

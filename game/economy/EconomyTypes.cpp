@@ -1,0 +1,20 @@
+#include "game/economy/EconomyTypes.h"
+
+#include "game/economy/InGameResourceData.h"
+#include "game/economy/PlayerResourcesManager.h"
+#include "game/economy/ProjectileResourceData.h"
+#include "game/economy/ResourceFieldText.h"
+#include "game/economy/ResourceLocalFieldText.h"
+#include "host/content/TypeBuilder.h"
+
+void RegisterEconomyTypes(host::content::TypeRegistry& registry) {
+  InGameResourceData::RegisterType(registry);
+  ProjectileResourceData::RegisterType(registry);
+  registry.Record<ResourceContainer<int>>("ResourceContainer")
+      .Field("isReturnsDefaultForUndef", &ResourceContainer<int>::isReturnsDefaultForUndef)
+      .Field("values", &ResourceContainer<int>::values);
+  PlayerResourcesManager::RegisterType(registry);
+  ResourceTextBase::RegisterType(registry);
+  ResourceFieldText::RegisterType(registry);
+  ResourceLocalFieldText::RegisterType(registry);
+}

@@ -1,0 +1,25 @@
+#include "game/flow/LevelTypes.h"
+
+#include "game/flow/LevelData.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/StartLoader.h"
+#include "game/flow/UILevelShower.h"
+#include "host/content/TypeBuilder.h"
+
+void RegisterLevelTypes(host::content::TypeRegistry& registry) {
+  using host::content::Range;
+  registry.Record<SceneReference>("SceneReference").Field("scenePath", &SceneReference::scenePath);
+  registry.Record<LevelReward>("LevelReward")
+      .Field("defeatMultiplier", &LevelReward::defeatMultiplier)
+      .Field("resources", &LevelReward::resources);
+  registry.Record<LevelEnemySettings>("LevelEnemySettings")
+      .Field("specialAmmoChance", &LevelEnemySettings::specialAmmoChance, Range(0, 100))
+      .Field("specialAmmoAvailable", &LevelEnemySettings::specialAmmoAvailable);
+  registry.Asset<LevelData>("LevelData")
+      .Field("gameScene", &LevelData::gameScene)
+      .Field("reward", &LevelData::reward)
+      .Field("enemySettings", &LevelData::enemySettings);
+  LevelManager::RegisterType(registry);
+  StartLoader::RegisterType(registry);
+  UILevelShower::RegisterType(registry);
+}
