@@ -19,7 +19,7 @@ using TweenComponents::TweenBase;
 
 // One kind: how to place it (from its start to its finish value) with or without its target, and
 // how far, from 0 to 1, its target has come.
-struct KindCase {
+struct TweenKindCase {
   std::string name;
   std::function<TweenBase&(host::GameObject&, bool withTarget)> place;
   std::function<float(const host::GameObject&)> progress;
@@ -29,7 +29,7 @@ struct KindCase {
 };
 
 template <class Kind, class Target, class V>
-KindCase ValueKind(std::string name, V Kind::*start, V Kind::*finish, V from, V to,
+TweenKindCase ValueKind(std::string name, V Kind::*start, V Kind::*finish, V from, V to,
                    std::function<float(const host::GameObject&)> progress, bool unscaled = false,
                    std::string error = "") {
   constexpr bool onTransform = std::is_same_v<Target, host::Transform>;
@@ -46,7 +46,7 @@ KindCase ValueKind(std::string name, V Kind::*start, V Kind::*finish, V from, V 
 }
 
 template <class Kind, class Target>
-KindCase FloatKind(std::string name, float Kind::*start, float Kind::*finish, float (*read)(const Target&),
+TweenKindCase FloatKind(std::string name, float Kind::*start, float Kind::*finish, float (*read)(const Target&),
                    bool unscaled, std::string error) {
   return ValueKind<Kind, Target, float>(
       std::move(name), start, finish, 0.0f, 1.0f,
@@ -58,8 +58,8 @@ float ScaleProgress(const host::GameObject& object) { return object.Transform().
 float PositionProgress(const host::GameObject& object) { return object.Transform().LocalPosition().x / 10.0f; }
 
 template <class Kind, class Target>
-KindCase ScaleKind(std::string name) {
-  KindCase kind = ValueKind<Kind, Target, host::Vector3>(std::move(name), &Kind::StartScale, &Kind::FinishScale,
+TweenKindCase ScaleKind(std::string name) {
+  TweenKindCase kind = ValueKind<Kind, Target, host::Vector3>(std::move(name), &Kind::StartScale, &Kind::FinishScale,
                                                           host::Vector3::One(), {2.0f, 2.0f, 2.0f}, &ScaleProgress, true);
   kind.place = [place = kind.place](host::GameObject& object, bool withTarget) -> TweenBase& {
     auto& scale = static_cast<Kind&>(place(object, withTarget));
@@ -73,7 +73,7 @@ using TweenComponents::ChangeAnchoredPositionTween;
 using TweenComponents::ChangePositionTween;
 using TweenComponents::ChangeRotationTween;
 
-const KindCase kKinds[] = {
+const TweenKindCase kKinds[] = {
     FloatKind<TweenComponents::CanvasGroupFadeTween, host::ui::CanvasGroup>(
         "CanvasGroupFade", &TweenComponents::CanvasGroupFadeTween::StartAlpha,
         &TweenComponents::CanvasGroupFadeTween::EndAlpha, &TweenComponents::CanvasGroupAlpha::Read, false,
@@ -107,13 +107,13 @@ const KindCase kKinds[] = {
 };
 
 // The kinds whose target may be missing.
-std::vector<KindCase> KindsWithOptionalTarget() {
-  std::vector<KindCase> kinds(std::begin(kKinds), std::end(kKinds));
-  std::erase_if(kinds, [](const KindCase& kind) { return kind.targetAlwaysThere; });
+std::vector<TweenKindCase> KindsWithOptionalTarget() {
+  std::vector<TweenKindCase> kinds(std::begin(kKinds), std::end(kKinds));
+  std::erase_if(kinds, [](const TweenKindCase& kind) { return kind.targetAlwaysThere; });
   return kinds;
 }
 
-class TweenKindsTest : public tween_test::TweenFixture, public ::testing::WithParamInterface<KindCase> {
+class TweenKindsTest : public tween_test::TweenFixture, public ::testing::WithParamInterface<TweenKindCase> {
  protected:
   TweenBase& Make(bool withTarget) {
     host::GameObject& object = scene.CreateGameObject("Item");
@@ -160,9 +160,9 @@ TEST_P(TweenKindsWithoutTargetTest, RefusesToRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TweenKindsTest, ::testing::ValuesIn(kKinds),
-                         [](const ::testing::TestParamInfo<KindCase>& param) { return param.param.name; });
+                         [](const ::testing::TestParamInfo<TweenKindCase>& param) { return param.param.name; });
 INSTANTIATE_TEST_SUITE_P(Kinds, TweenKindsWithoutTargetTest, ::testing::ValuesIn(KindsWithOptionalTarget()),
-                         [](const ::testing::TestParamInfo<KindCase>& param) { return param.param.name; });
+                         [](const ::testing::TestParamInfo<TweenKindCase>& param) { return param.param.name; });
 
 class ImageAlphaTweenTest : public tween_test::TweenFixture {};
 
