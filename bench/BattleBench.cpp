@@ -13,10 +13,8 @@
 #include "host/Engine.h"
 #include "host/content/AssetDatabase.h"
 #include "host/content/FileSource.h"
-#include "host/content/ProjectSettings.h"
-#include "host/content/SceneFiles.h"
+#include "host/content/ProjectStart.h"
 #include "host/content/TypeRegistry.h"
-#include "host/di/ProjectContext.h"
 #include "host/ui/PointerInput.h"
 
 namespace {
@@ -81,14 +79,10 @@ void BM_Battle20(benchmark::State& state) {
   host::Engine engine(options);
   RegisterGameTypes(engine.Service<host::content::TypeRegistry>());
   auto files = BattleFiles();
-  files->Set("scenes/Battle20.json", TwentyEnemyBattle(*files->Read("scenes/Battle.json")));
-  auto& assets = engine.Service<host::content::AssetDatabase>();
-  assets.SetSource(std::move(files));
-  engine.Service<host::ProjectContext>();
-  assets.Load<host::ProjectSettings>(host::ProjectSettings::kPath).ApplyTo(engine);
-  host::content::RegisterSceneFiles(engine);
-  engine.Scenes().LoadSceneAsync("scenes/Battle20");
-  engine.Tick();
+  files->Set("scenes/Battle.json", TwentyEnemyBattle(*files->Read("scenes/Battle.json")));
+  engine.Service<host::content::AssetDatabase>().SetSource(std::move(files));
+  host::content::StartProject(engine);
+  engine.RunFrames(5);  // the start scene, then the level it loads
 
   auto& finger = engine.Service<host::ui::PointerInput>();
   const auto screenOver = [](float x) {

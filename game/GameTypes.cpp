@@ -9,10 +9,11 @@
 #include "game/uikit/UikitTypes.h"
 
 void RegisterGameTypes(host::content::TypeRegistry& registry) {
+  // The toolkit first: game components derive from its bases.
+  RegisterUikitTypes(registry);
   RegisterFlowTypes(registry);
   RegisterHealthTypes(registry);
   RegisterPersistenceTypes(registry);
-  RegisterUikitTypes(registry);
   RegisterPlayerTypes(registry);
   RegisterBattleTypes(registry);
   RegisterEconomyTypes(registry);

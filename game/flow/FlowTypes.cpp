@@ -6,7 +6,10 @@
 #include "game/flow/FinderInstaller.h"
 #include "game/flow/HapticsManager.h"
 #include "game/flow/InputTypes.h"
+#include "game/flow/GameScreenLogic.h"
 #include "game/flow/KeepAcrossLoads.h"
+#include "game/flow/LevelButtons.h"
+#include "game/flow/LevelEndRewardGiver.h"
 #include "game/flow/LevelTypes.h"
 #include "game/flow/TimeBlocker.h"
 #include "game/flow/TimeController.h"
@@ -18,6 +21,10 @@ void RegisterFlowTypes(host::content::TypeRegistry& registry) {
   CameraController::RegisterType(registry);
   HapticsManager::RegisterType(registry);
   EndGameController::RegisterType(registry);
+  LevelEndRewardGiver::RegisterType(registry);
+  NextLevelButton::RegisterType(registry);
+  Restart::RegisterType(registry);
+  GameScreenLogic::RegisterType(registry);
   RegisterInputTypes(registry);
   TimeController::RegisterType(registry);
   TimeBlocker::RegisterType(registry);

@@ -55,6 +55,7 @@ class FakeLevel : public EndGameController, public ILevelEnemySettingsSource {
 
  protected:
   void OnInject(host::DiContainer&) override {}  // needs none of the outcome service's services
+  void OnCreate() override {}                      // and reports no level start
 };
 
 // One enemy of the level: health 1, a body zone, a "Head" zone child, an "Alive" child that lives

@@ -7,6 +7,9 @@
 
 #include "game/flow/EndGameController.h"
 #include "game/flow/InputManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/persistence/SaveTestSupport.h"
+#include "game/uikit/windows/WindowsController.h"
 #include "game/flow/TouchInput.h"
 #include "game/player/PlayerEntity.h"
 #include "host/content/SceneFiles.h"
@@ -19,6 +22,9 @@
 
 namespace {
 
+using Quillworks::UserInterfaceManager::Window;
+using Quillworks::UserInterfaceManager::WindowData;
+using Quillworks::UserInterfaceManager::WindowsController;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -47,7 +53,8 @@ class EndGameControllerTest : public ::testing::Test {
         {"$type": "HitZone", "healthSystem": {"$ref": "player"}},
         {"$type": "LoggingShooter"},
         {"$type": "PlayerEntity", "$id": "entity", "health": {"$ref": "player"}, "shooter": {"$ref": "player"}}]},
-      {"name": "Outcome", "components": [{"$type": "EndGameController", "$id": "endGame"}]},
+      {"name": "Outcome", "components": [{"$type": "EndGameController", "$id": "endGame",
+        "winWindow": "windows/Win", "defeatWindow": "windows/Defeat"}]},
       {"name": "Wiring", "components": [{"$type": "BatchInstaller", "toBeInstalled": [
         {"$ref": "entity"}, {"$ref": "endGame"}]}]}]})");
     host::content::RegisterSceneFiles(engine);
@@ -62,16 +69,32 @@ class EndGameControllerTest : public ::testing::Test {
     shooter->player = player;
     health = player->Health();
     hub->OnPointerUp.Add(this, [this](host::Vector2) { shooter->Note("input"); });
+    windows->OnWindowOpened.Add(this, [this](Window& window) { shooter->Note("window " + window.GameObject().Name()); });
     endGame->OnWin.Add(this, [this] { shooter->Note("win"); });
     endGame->OnDefeat.Add(this, [this] { shooter->Note("defeat"); });
   }
 
+  // The pointer hub, the level manager and a window manager of the two result windows, kept
+  // across loads.
   void MakeHub() {
+    game.AddFile("templates/Canvas", R"({"template": {"name": "Canvas", "components": [{"$type": "host::ui::Canvas"}]}})");
+    game.AddFile("templates/Result", R"({"template": {"components": [{"$type": "Quillworks::UserInterfaceManager::Window"}]}})");
+    for (const char* id : {"Win", "Defeat"}) {
+      game.AddFile(std::string("windows/") + id, R"({"$type": "Quillworks::UserInterfaceManager::WindowData", "id": ")" +
+                                                     std::string(id) + R"(", "windowPrefab": "templates/Result"})");
+    }
     host::Scene& kept = engine.Scenes().CreateScene("scenes/Kept");
     host::GameObject& root = kept.CreateGameObject("Services");
     root.SetActive(false);  // the hub keeps only its main event system from its creation on
     hub = &test::AddPointerHub(root);
+    levels = &root.AddComponent<LevelManager>();
+    windows = &root.AddComponent<WindowsController>();
+    windows->canvas = &game.Load<host::Template>("templates/Canvas");
+    windows->windowsData = {&game.Load<WindowData>("windows/Win"), &game.Load<WindowData>("windows/Defeat")};
+    game.AppContainer().Inject(*windows);
     game.AppContainer().BindInstance(*hub);
+    game.AppContainer().BindInstance(*levels);
+    game.AppContainer().BindInstance(*windows);
     engine.Scenes().DontDestroyOnLoad(root);
     root.SetActive(true);
   }
@@ -79,22 +102,36 @@ class EndGameControllerTest : public ::testing::Test {
   test::GameEngine game;
   host::Engine& engine = game.engine;
   InputManager* hub = nullptr;
+  LevelManager* levels = nullptr;
+  WindowsController* windows = nullptr;
   EndGameController* endGame = nullptr;
   LoggingShooter* shooter = nullptr;
   HealthSystemLogic::HealthSystem* health = nullptr;
   std::vector<std::string> log;
 };
 
-TEST_F(EndGameControllerTest, AWinLocksDamageThenInterruptsTheShooterAndTheInputThenRaisesOnWin) {
+TEST_F(EndGameControllerTest, AWinLocksFreezesOpensTheWinWindowReportsNotifiesAndThenAdvancesTheLevel) {
+  endGame->OnWin.Add(&log, [this] {
+    shooter->Note("index " + std::to_string(levels->GetCurrentLevelNumber()));
+    shooter->Note(test::ReadFile(game.dataFolder.Path() / "analytics" / "events.jsonl"));
+  });
+
   endGame->Win();
-  EXPECT_THAT(log, ElementsAre("shooter locked", "input locked", "win locked"));
+
+  EXPECT_THAT(log, ElementsAre("shooter locked", "input locked", "window Win locked", "win locked", "index 0 locked",
+                               "{\"status\":\"start\",\"name\":\"Level001\"}\n"
+                               "{\"status\":\"complete\",\"name\":\"Level001\"}\n locked"));
+  EXPECT_EQ(levels->GetCurrentLevelNumber(), 1) << "advanced last";
 }
 
 TEST_F(EndGameControllerTest, ADefeatInterruptsTheShooterAndTheInputThenRaisesOnDefeatWithoutTheLock) {
   endGame->Defeat();
   engine.Tick();
-  EXPECT_THAT(log, ElementsAre("shooter", "input", "defeat"));
+  EXPECT_THAT(log, ElementsAre("shooter", "input", "window Defeat", "defeat"));
   EXPECT_TRUE(health->CanBeDamaged);
+  EXPECT_EQ(levels->GetCurrentLevelNumber(), 0);
+  EXPECT_NE(test::ReadFile(game.dataFolder.Path() / "analytics" / "events.jsonl").find(R"({"status":"fail","name":"Level001"})"),
+            std::string::npos);
 }
 
 TEST_F(EndGameControllerTest, ASecondWinAndADefeatAfterAWinAreIgnored) {
@@ -123,7 +160,16 @@ TEST_F(EndGameControllerTest, TheLevelHasEndedBeforeOnWinIsRaised) {
     endGame->Defeat();
   });
   endGame->Win();
-  EXPECT_THAT(log, ElementsAre("shooter locked", "input locked", "win locked"));
+  EXPECT_THAT(log, ElementsAre("shooter locked", "input locked", "window Win locked", "win locked"));
+}
+
+TEST_F(EndGameControllerTest, TheLevelsStartIsReportedOnCreationAndARestartByThePlayerIsLoggedInstead) {
+  EXPECT_TRUE(game.log.Contains(host::LogLevel::Info,
+                                "<color=#2AEC3A>Analytics:</color> Sending Level001 STARTED. Attempts count:1."));
+  levels->RestartLevel(true);
+  engine.RunFrames(3);
+  EXPECT_TRUE(game.log.Contains(host::LogLevel::Info,
+                                "<color=#2AEC3A>Analytics:</color> Sending Level001 RESTARTED. Attempts count:2."));
 }
 
 TEST_F(EndGameControllerTest, ThePlayersDeathEndsTheLevelWithADefeat) {
@@ -131,7 +177,7 @@ TEST_F(EndGameControllerTest, ThePlayersDeathEndsTheLevelWithADefeat) {
   engine.Tick();
   EXPECT_TRUE(health->IsDead());
   // The unit interrupts its own shooter before declaring the defeat.
-  EXPECT_THAT(log, ElementsAre("shooter", "shooter", "input", "defeat"));
+  EXPECT_THAT(log, ElementsAre("shooter", "shooter", "input", "window Defeat", "defeat"));
 }
 
 TEST_F(EndGameControllerTest, AfterAWinThePlayerNoLongerDiesNorDeclaresADefeat) {

@@ -46,6 +46,7 @@ class CountingEndGame : public EndGameController {
 
  protected:
   void OnInject(host::DiContainer&) override {}  // needs none of the outcome service's services
+  void OnCreate() override {}                      // and reports no level start
 };
 
 // Scene objects, each followed by a comma: the main camera above and behind the origin, three
