@@ -22,8 +22,7 @@ void RegisterFlowTypes(host::content::TypeRegistry& registry) {
   HapticsManager::RegisterType(registry);
   EndGameController::RegisterType(registry);
   LevelEndRewardGiver::RegisterType(registry);
-  NextLevelButton::RegisterType(registry);
-  Restart::RegisterType(registry);
+  LevelManagerButton::RegisterTypes(registry);
   GameScreenLogic::RegisterType(registry);
   RegisterInputTypes(registry);
   TimeController::RegisterType(registry);

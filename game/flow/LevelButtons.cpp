@@ -3,20 +3,10 @@
 #include "host/content/TypeBuilder.h"
 #include "host/di/DiContainer.h"
 
-void NextLevelButton::RegisterType(host::content::TypeRegistry& registry) {
-  registry.Component<NextLevelButton>("NextLevelButton").Base<Quillworks::UserInterfaceManager::AbstractButton>();
+void LevelManagerButton::RegisterTypes(host::content::TypeRegistry& registry) {
+  registry.Component<LevelManagerButton>("LevelManagerButton").Base<Quillworks::UserInterfaceManager::AbstractButton>();
+  registry.Component<NextLevelButton>("NextLevelButton").Base<LevelManagerButton>();
+  registry.Component<Restart>("Restart").Base<LevelManagerButton>().Field("isUsersWill", &Restart::isUsersWill);
 }
 
-void NextLevelButton::OnInject(host::DiContainer& container) { manager = container.Resolve<LevelManager>(); }
-
-void NextLevelButton::OnButtonClick() { manager->LoadNextLevel(); }
-
-void Restart::RegisterType(host::content::TypeRegistry& registry) {
-  registry.Component<Restart>("Restart")
-      .Base<Quillworks::UserInterfaceManager::AbstractButton>()
-      .Field("isUsersWill", &Restart::isUsersWill);
-}
-
-void Restart::OnInject(host::DiContainer& container) { manager = container.Resolve<LevelManager>(); }
-
-void Restart::OnButtonClick() { manager->RestartLevel(isUsersWill); }
+void LevelManagerButton::OnInject(host::DiContainer& container) { manager = container.Resolve<LevelManager>(); }

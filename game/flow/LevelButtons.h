@@ -8,31 +8,29 @@ namespace host::content {
 class TypeRegistry;
 }
 
-// The result windows' buttons.
-
-// Loads the level after the one being played.
-class NextLevelButton : public Quillworks::UserInterfaceManager::AbstractButton {
+// The result windows' buttons, which ask the level manager for a level.
+class LevelManagerButton : public Quillworks::UserInterfaceManager::AbstractButton {
  public:
-  void OnButtonClick() override;
-  static void RegisterType(host::content::TypeRegistry& registry);
+  static void RegisterTypes(host::content::TypeRegistry& registry);
 
  protected:
   void OnInject(host::DiContainer& container) override;
 
- private:
   host::Ref<LevelManager> manager;
 };
 
-// Reloads the level being played; `isUsersWill` tells whether that counts as the player's own restart.
-class Restart : public Quillworks::UserInterfaceManager::AbstractButton {
+// Loads the level after the one being played.
+class NextLevelButton : public LevelManagerButton {
  public:
-  void OnButtonClick() override;
-  static void RegisterType(host::content::TypeRegistry& registry);
+  void OnButtonClick() override { manager->LoadNextLevel(); }
+};
 
- protected:
-  void OnInject(host::DiContainer& container) override;
+// Reloads the level being played; `isUsersWill` tells whether that counts as the player's own restart.
+class Restart : public LevelManagerButton {
+ public:
+  void OnButtonClick() override { manager->RestartLevel(isUsersWill); }
 
  private:
-  host::Ref<LevelManager> manager;
+  friend class LevelManagerButton;
   bool isUsersWill = false;
 };
