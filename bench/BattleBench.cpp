@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "ScratchFolder.h"
 #include "game/GameTypes.h"
 #include "game/flow/CameraController.h"
 #include "host/Engine.h"
@@ -15,6 +16,7 @@
 #include "host/content/FileSource.h"
 #include "host/content/ProjectStart.h"
 #include "host/content/TypeRegistry.h"
+#include "host/platform/PersistentData.h"
 #include "host/ui/PointerInput.h"
 
 namespace {
@@ -77,6 +79,8 @@ void BM_Battle20(benchmark::State& state) {
   host::EngineOptions options;
   options.consoleLogLevel = host::LogLevel::Error;
   host::Engine engine(options);
+  const bench::ScratchFolder data;
+  engine.Service<host::PersistentData>().SetPath(data.Path());
   RegisterGameTypes(engine.Service<host::content::TypeRegistry>());
   auto files = BattleFiles();
   files->Set("scenes/Battle.json", TwentyEnemyBattle(*files->Read("scenes/Battle.json")));

@@ -217,6 +217,8 @@ void SpatialHashGrid::Rebuild(std::size_t bucketCount) {
   freeNode_ = kNone;
   wide_.clear();
   placedCells_ = 0;
+  // The static lists are laid out per bucket, so a new bucket count needs them again.
+  staticsStale_ = true;
   for (std::size_t id = 0; id < entries_.size(); ++id) {
     Entry& entry = entries_[id];
     if (!entry.live) continue;

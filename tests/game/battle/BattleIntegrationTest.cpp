@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BattleTestSupport.h"
+#include "game/health/HealthBarSupport.h"
 
 namespace {
 
@@ -51,6 +52,42 @@ TEST(BattleIntegrationTest, TheFingerDragsChargesAndThrowsUntilEveryEnemyIsDeadA
   battle.player->Health()->TakeDamage(1000.0f);
   EXPECT_FALSE(battle.player->Health()->IsDead());
   EXPECT_EQ(defeats, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A unit bar stands over its unit's screen point.
+void ExpectOver(const UnitHealthbar& bar, const EnemyEntityBase& enemy) {
+  const host::Vector3 unit = CameraController::MainCamera()->WorldToScreenPoint(enemy.Transform().Position());
+  EXPECT_NEAR(health_test::ScreenPosition(bar).x, unit.x, 1.0f) << enemy.GameObject().Name();
+  EXPECT_GE(health_test::ScreenPosition(bar).y, unit.y - 1.0f) << enemy.GameObject().Name();
+}
+
+TEST(BattleIntegrationTest, EachEnemyHasABarThatFollowsItShowsItsHealthAndHidesOnDeath) {
+  Battle battle;
+  const auto& initer = *battle.engine.Scenes().FindObjectOfType<EnemyHealthBarsIniter>();
+  for (EnemyEntityBase* enemy : battle.Enemies()) {
+    EXPECT_FALSE(health_test::Shown(health_test::BarOf(initer, *enemy->Health()))) << "a bar waits for a change";
+    enemy->Health()->TakeDamage(0.5f);
+  }
+  battle.Frames(1);
+  for (EnemyEntityBase* enemy : battle.Enemies()) {
+    const UnitHealthbar& bar = health_test::BarOf(initer, *enemy->Health());
+    EXPECT_TRUE(health_test::Shown(bar));
+    EXPECT_FLOAT_EQ(health_test::Fill(bar), 0.5f);
+    ExpectOver(bar, *enemy);
+  }
+
+  EnemyEntityBase& enemy = *battle.Enemies().front();
+  const UnitHealthbar& bar = health_test::BarOf(initer, *enemy.Health());
+  enemy.Transform().SetPosition(enemy.Transform().Position() + host::Vector3{0.5f, 0, 0});
+  battle.Frames(1);
+  ExpectOver(bar, enemy);
+
+  ASSERT_TRUE(battle.ThrowAt(enemy)) << "its body moved with it";
+  EXPECT_FALSE(health_test::Shown(bar)) << "an empty bar hides at once";
 }
 
 }  // namespace

@@ -92,6 +92,26 @@ TEST(PhysicsSpatialHashGridTest, QueriesMatchAPassOverEveryEntryThroughInsertsMo
   }
 }
 
+// A ground too wide for the cells and a crowd of small moving boxes: the crowd grows the grid, and the
+// statics must be listed again for the new buckets although the ground itself never moved.
+TEST(PhysicsSpatialHashGridTest, GrowingWithOnlyAWideStaticKeepsQueriesRight) {
+  SpatialHashGrid grid(1.0f);
+  const Bounds ground{{-40, -1, -40}, {40, 0, 40}};
+  grid.Insert(0, ground, false);
+  ASSERT_EQ(Queried(grid, {{0, -0.5f, 0}, {0.5f, 0.5f, 0.5f}}), std::vector<int>{0});
+  std::vector<Tracked> tracked(kIds);
+  tracked[0] = {true, ground};
+  for (int id = 1; id < kIds; ++id) {
+    const float x = static_cast<float>(id % 20) * 2.0f - 20.0f;
+    const float z = static_cast<float>(id / 20) * 2.0f - 15.0f;
+    tracked[static_cast<std::size_t>(id)] = {true, {{x, 0.2f, z}, {x + 1.5f, 1.7f, z + 1.5f}}};
+    grid.Insert(id, tracked[static_cast<std::size_t>(id)].bounds, true);
+  }
+  for (const Bounds& bounds : {Bounds{{-3, -0.5f, -3}, {3, 1, 3}}, Bounds{{10, 0, 10}, {12, 2, 12}}}) {
+    EXPECT_EQ(Queried(grid, bounds), Overlapping(tracked, bounds));
+  }
+}
+
 TEST(PhysicsSpatialHashGridTest, CellSizeMustBePositive) {
   SpatialHashGrid grid(2.0f);
   EXPECT_THROW(grid.SetCellSize(0.0f), host::ArgumentOutOfRangeException);
