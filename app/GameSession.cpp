@@ -5,12 +5,8 @@
 #include "app/AppError.h"
 #include "game/GameTypes.h"
 #include "host/content/AssetDatabase.h"
-#include "host/content/Blueprint.h"
-#include "host/content/LoadSession.h"
-#include "host/content/ProjectSettings.h"
-#include "host/content/SceneFiles.h"
+#include "host/content/ProjectStart.h"
 #include "host/content/TypeRegistry.h"
-#include "host/di/ProjectContext.h"
 #include "host/platform/PersistentData.h"
 
 GameSession::GameSession(const Options& options, host::EngineOptions engineOptions)
@@ -39,18 +35,11 @@ void GameSession::StartLogFile() {
 }
 
 void GameSession::LoadStartScene() {
-  auto& assets = engine_.Service<host::content::AssetDatabase>();
-  const std::string start = assets.Load<host::ProjectSettings>(host::ProjectSettings::kPath).StartScene();
-  engine_.Service<host::ProjectContext>();
-  host::content::RegisterSceneFiles(engine_);
-  if (!engine_.Scenes().HasScene(start)) {
-    throw AppError(ExitCode::Failure, "the start scene '" + start + "' of " + host::ProjectSettings::kPath +
-                                          ".json is not a scene file of " + options_.contentDir.string());
+  try {
+    startLoad_ = host::content::StartProject(engine_);
+  } catch (const std::invalid_argument& error) {
+    throw AppError(ExitCode::Failure, std::string(error.what()) + " of " + options_.contentDir.string());
   }
-  host::content::LoadSession check(assets);
-  check.CheckScene(start);
-  if (!check.Finish()) throw host::content::ContentException(check.Errors());
-  startLoad_ = engine_.Scenes().LoadSceneAsync(start);
 }
 
 void GameSession::RequireStartSceneLoaded() const {

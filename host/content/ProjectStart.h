@@ -1,16 +1,19 @@
 #pragma once
 
+#include <memory>
+
 namespace host {
 
+class AsyncOperation;
 class Engine;
-class ProjectSettings;
 
 namespace content {
 
-// Starts the project of the engine's content: reads and applies its settings, installs its
-// application-wide objects and asks for its start scene, which loads at the end of the next frame.
-// Content errors come out as exceptions.
-const ProjectSettings& StartProject(Engine& engine);
+// Starts the project of the engine's content: reads and applies its settings, checks its start
+// scene, installs its application-wide objects and asks for the start scene, which loads at the end
+// of the next frame. Bad content comes out as an exception (a ContentException for the files'
+// faults), before anything is installed.
+std::shared_ptr<AsyncOperation> StartProject(Engine& engine);
 
 }  // namespace content
 }  // namespace host
