@@ -8,16 +8,8 @@
 #include <string>
 
 #include "AllocationCounter.h"
-#include "ScratchFolder.h"
-#include "game/GameTypes.h"
-#include "game/flow/CameraController.h"
-#include "host/Engine.h"
-#include "host/content/AssetDatabase.h"
+#include "BenchGame.h"
 #include "host/content/FileSource.h"
-#include "host/content/ProjectStart.h"
-#include "host/content/TypeRegistry.h"
-#include "host/platform/PersistentData.h"
-#include "host/ui/PointerInput.h"
 
 namespace {
 
@@ -76,42 +68,13 @@ std::string TwentyEnemyBattle(const std::string& battleScene) {
 // One frame of a battle of 20 enemies waiting, throwing and jumping while the player's unit follows
 // the finger, charges and throws every second.
 void BM_Battle20(benchmark::State& state) {
-  host::EngineOptions options;
-  options.consoleLogLevel = host::LogLevel::Error;
-  host::Engine engine(options);
-  const bench::ScratchFolder data;
-  engine.Service<host::PersistentData>().SetPath(data.Path());
-  RegisterGameTypes(engine.Service<host::content::TypeRegistry>());
   auto files = BattleFiles();
   files->Set("scenes/Battle.json", TwentyEnemyBattle(*files->Read("scenes/Battle.json")));
-  engine.Service<host::content::AssetDatabase>().SetSource(std::move(files));
-  host::content::StartProject(engine);
-  engine.RunFrames(5);  // the start scene, then the level it loads
-
-  auto& finger = engine.Service<host::ui::PointerInput>();
-  const auto screenOver = [](float x) {
-    const host::Vector3 point = CameraController::MainCamera()->WorldToScreenPoint({x, 0, 0});
-    return host::Vector2{point.x, point.y};
-  };
-  int frameIndex = 0;
-  const auto frame = [&] {
-    const int phase = frameIndex++ % 60;
-    const float x = static_cast<float>(frameIndex % 7) - 3.0f;
-    if (phase == 0) {
-      finger.QueuePointerDown(0, screenOver(x));
-    } else if (phase == 59) {
-      finger.QueuePointerUp(0, screenOver(x));
-    } else {
-      finger.QueuePointerMove(0, screenOver(x));
-    }
-    engine.Tick();
-  };
+  bench::BenchGame game(std::move(files));
   // Long enough for every pool and the physics grid to reach their high-water marks.
-  for (int warm = 0; warm < 12000; ++warm) frame();
-  {
-    bench::AllocationReport report(state);
-    for (auto _ : state) frame();
-  }
+  for (int warm = 0; warm < 12000; ++warm) game.FingerFrame();
+  bench::AllocationReport report(state);
+  for (auto _ : state) game.FingerFrame();
 }
 BENCHMARK(BM_Battle20)->Unit(benchmark::kMicrosecond);
 
