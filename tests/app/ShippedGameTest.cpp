@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/AppRunner.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+// Headless runs of the shipped game through the executable, each in a data folder of its own.
+class ShippedGameTest : public ::testing::Test {
+ protected:
+  app_test::AppResult Play(std::vector<std::string> arguments) const {
+    std::vector<std::string> all{"--headless", "--data-dir", Data().string()};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return app.Run(all);
+  }
+  std::filesystem::path Data() const { return app.Folder() / "data"; }
+  nlohmann::json Save() const {
+    const app_test::AppResult printed = app.Run({"--print-save", "--data-dir", Data().string()});
+    return nlohmann::json::parse(printed.out);
+  }
+  int SavedCoins() const {
+    const nlohmann::json resources = Save()["resources"];
+    for (std::size_t i = 0; i < resources["_keys"].size(); ++i) {
+      if (resources["_keys"][i] == "coins") return resources["_values"][i];
+    }
+    return 0;
+  }
+  std::vector<std::string> Analytics() const {
+    std::vector<std::string> lines;
+    const std::string text = app_test::ReadFile(Data() / "analytics" / "events.jsonl");
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+      lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+  }
+
+  app_test::AppRunner app;
+};
+
+TEST_F(ShippedGameTest, TheBotWinsTheFirstThreeLevelsAndTheSaveHoldsWhatWasWon) {
+  const auto result = Play({"--autoplay", "--levels", "3", "--seed", "1"});
+
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "Level 1: won\nLevel 2: won\nLevel 3: won\n");
+  EXPECT_EQ(Save()["LevelData"]["LevelIndex"], 3);
+  EXPECT_EQ(SavedCoins(), 10 + 15 + 20) << "the rewards of the first three levels";
+  EXPECT_THAT(Analytics(), ElementsAre(R"({"status":"start","name":"Level001"})",
+                                       R"({"status":"complete","name":"Level001"})",
+                                       R"({"status":"start","name":"Level002"})",
+                                       R"({"status":"complete","name":"Level002"})",
+                                       R"({"status":"start","name":"Level003"})",
+                                       R"({"status":"complete","name":"Level003"})",
+                                       R"({"status":"start","name":"Level004"})"));
+  EXPECT_THAT(app_test::ReadFile(Data() / "lanethrow.log"), HasSubstr("Sending Level003 COMPLETED"));
+}
+
+TEST_F(ShippedGameTest, ThePlayerWhoNeverTouchesTheScreenLosesTheFirstLevelAndKeepsAQuarterOfItsReward) {
+  const auto result = Play({"--frames", "12000"});
+
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(Analytics().back(), R"({"status":"fail","name":"Level001"})");
+  EXPECT_EQ(Save()["LevelData"]["LevelIndex"], 0);
+  EXPECT_EQ(SavedCoins(), 3) << "10 times 0.25, rounded up";
+}
+
+TEST_F(ShippedGameTest, ARecordedRunOfTheBotReplaysToTheSameSaveAndLog) {
+  const std::filesystem::path recording = app.Folder() / "run.rec";
+  ASSERT_EQ(Play({"--autoplay", "--levels", "2", "--record", recording.string()}).exitCode, 0);
+  const nlohmann::json recordedSave = Save();
+  const std::string recordedLog = app_test::ReadFile(Data() / "lanethrow.log");
+  std::filesystem::remove_all(Data());
+
+  const auto replay = Play({"--replay", recording.string()});
+
+  ASSERT_EQ(replay.exitCode, 0) << replay.err;
+  EXPECT_EQ(Save(), recordedSave);
+  EXPECT_EQ(app_test::ReadFile(Data() / "lanethrow.log"), recordedLog);
+}
+
+}  // namespace
