@@ -27,8 +27,8 @@ constexpr float kUnderEnemyTolerance = 0.25f;
 
 host::ui::RectTransform* LevelButtonOf(const Window& window) {
   const host::GameObject& object = window.GameObject();
-  host::Component* button = object.GetComponentInChildren<NextLevelButton>();
-  if (button == nullptr) button = object.GetComponentInChildren<Restart>();
+  host::Component* button = object.GetComponentInChildren<NextLevelButton>(true);
+  if (button == nullptr) button = object.GetComponentInChildren<Restart>(true);
   return button != nullptr ? button->GameObject().GetComponent<host::ui::RectTransform>() : nullptr;
 }
 
@@ -69,20 +69,19 @@ void AutoplayBot::Play(std::vector<host::ui::PointerInputEvent>& events) {
 bool AutoplayBot::PlayResultWindow(std::vector<host::ui::PointerInputEvent>& events) {
   const WindowsController* windows = WindowsController::Instance();
   Window* window = windows != nullptr ? windows->CurrentWindow() : nullptr;
-  const host::ui::RectTransform* button = window != nullptr ? LevelButtonOf(*window) : nullptr;
-  if (button == nullptr) {
-    resultWindow_.Reset();
-    return false;
+  if (window != shownWindow_.Get()) {
+    shownWindow_ = window;
+    levelButton_ = window != nullptr ? LevelButtonOf(*window) : nullptr;
+    resultSeenFor_ = 0.0f;
   }
+  const host::ui::RectTransform* button = levelButton_.Get();
+  if (button == nullptr) return false;
   if (fingerDown_) {
     Lift(events);
     return true;
   }
-  if (resultWindow_.Get() != window) {
-    resultWindow_ = window;
-    resultSeenFor_ = 0.0f;
-    return true;
-  }
+  // The window becomes current before the one it replaces has finished closing.
+  if (!button->IsActiveAndEnabled()) return true;
   // Unscaled, so a result shown with play time stopped still ends.
   resultSeenFor_ += engine_.Time().UnscaledDeltaTime();
   if (resultSeenFor_ < kResultPauseSeconds) return true;
@@ -99,12 +98,15 @@ void AutoplayBot::PlayBattle(std::vector<host::ui::PointerInputEvent>& events) {
     if (fingerDown_) Lift(events);
     return;
   }
-  const host::Vector3 lane = playerLane_->Transform().Position();
-  const host::Vector3 onScreen = camera->WorldToScreenPoint({enemy->Transform().Position().x, lane.y, lane.z});
+  // The finger leads the unit's drag point, which stands off the unit by the drag shift.
+  const host::Vector3 shift = player_->Draggable()->DragShift();
+  const host::Vector3 dragPoint = player_->Transform().Position() + shift;
+  const host::Vector3 onScreen =
+      camera->WorldToScreenPoint({enemy->Transform().Position().x + shift.x, dragPoint.y, dragPoint.z});
   const host::Vector2 point{onScreen.x, onScreen.y};
   if (!fingerDown_) {
     Press(events, point);
-  } else if (!player_->Draggable()->isUpdatesPosition) {
+  } else if (!player_->Draggable()->isUpdatesPosition && !shooter_->IsCharging()) {
     // The press came before the controller listened (the level's first frame): press again.
     Lift(events);
   } else if (ReadyToThrowAt(*enemy) || ChargedPastLaneOf(*enemy)) {
@@ -117,8 +119,8 @@ void AutoplayBot::PlayBattle(std::vector<host::ui::PointerInputEvent>& events) {
 
 // A stunned unit ignores the finger, and a press held through the stun is forgotten after it.
 bool AutoplayBot::CanThrow() const {
-  return player_ && player_->Draggable() != nullptr && shooter_ && controller_ && playerLane_ && roster_ && grid_ && !controller_->IsUncontrollable() &&
-         player_->Health() != nullptr && !player_->Health()->IsDead();
+  return player_ && player_->Draggable() != nullptr && shooter_ && controller_ && playerLane_ && roster_ && grid_ &&
+         !controller_->IsUncontrollable() && player_->Health() != nullptr && !player_->Health()->IsDead();
 }
 
 // The first living enemy of the roster, kept until it dies.
@@ -136,9 +138,12 @@ EnemyEntityBase* AutoplayBot::LivingTarget() {
 
 // While the cooldown runs the shooter is not charging, so holding on waits it out.
 bool AutoplayBot::ReadyToThrowAt(const EnemyEntityBase& enemy) const {
+  // The lane's edges bound the drag point, not the unit.
+  const float shift = player_->Draggable()->DragShift().x;
   const float left = playerLane_->LeftEdge().x;
   const float right = playerLane_->RightEdge().x;
-  const float reachable = std::clamp(enemy.Transform().Position().x, std::min(left, right), std::max(left, right));
+  const float reachable =
+      std::clamp(enemy.Transform().Position().x + shift, std::min(left, right), std::max(left, right)) - shift;
   const bool underEnemy = std::abs(player_->Transform().Position().x - reachable) <= kUnderEnemyTolerance;
   return underEnemy && shooter_->IsCharging() && SelectedLane() == LaneOf(enemy);
 }

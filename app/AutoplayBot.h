@@ -16,6 +16,10 @@ class PlayerLaneDefiner;
 class PlayerShooter;
 class PositioningController;
 
+namespace host::ui {
+class RectTransform;
+}
+
 namespace Quillworks::UserInterfaceManager {
 class Window;
 }
@@ -36,7 +40,7 @@ class AutoplayBot {
 
  private:
   void FindLevelObjects(host::Scene& scene, host::LoadSceneMode mode);
-  // False when no result window with a level button is shown.
+  // False unless the current window has a level button, as the result windows do.
   bool PlayResultWindow(std::vector<host::ui::PointerInputEvent>& events);
   void PlayBattle(std::vector<host::ui::PointerInputEvent>& events);
   bool CanThrow() const;
@@ -58,7 +62,8 @@ class AutoplayBot {
   host::Ref<EnemiesController> roster_;
   host::Ref<PositioningController> grid_;
   host::Ref<EnemyEntityBase> target_;
-  host::Ref<Quillworks::UserInterfaceManager::Window> resultWindow_;
+  host::Ref<Quillworks::UserInterfaceManager::Window> shownWindow_;
+  host::Ref<host::ui::RectTransform> levelButton_;  // of the shown window, if it has one
   float resultSeenFor_ = 0.0f;
   bool fingerDown_ = false;
   host::Vector2 fingerAt_;

@@ -86,10 +86,9 @@ TEST_F(AutoplayTest, WinsBothLevelsAndSavesTheirAdvanceRewardsAndReports) {
   EXPECT_EQ(result.out, "Level 1: won\nLevel 2: won\n");
   EXPECT_EQ(Save()["LevelData"]["LevelIndex"], 2);
   EXPECT_EQ(Coins(), 10 + 1);
-  EXPECT_THAT(AnalyticsEvents(), ElementsAre(ProgressionEvent{"start", "Level001"},
-                                             ProgressionEvent{"complete", "Level001"},
-                                             ProgressionEvent{"start", "Level002"},
-                                             ProgressionEvent{"complete", "Level002"}));
+  EXPECT_THAT(AnalyticsEvents(),
+              ElementsAre(ProgressionEvent{"start", "Level001"}, ProgressionEvent{"complete", "Level001"},
+                          ProgressionEvent{"start", "Level002"}, ProgressionEvent{"complete", "Level002"}));
 }
 
 TEST_F(AutoplayTest, UntouchedScreenEndsTheLevelInDefeatWithTheReducedReward) {
@@ -114,8 +113,9 @@ TEST_F(AutoplayTest, LostLevelIsReportedAndRetriedThroughItsWindow) {
   EXPECT_EQ(result.out, "Level 1: lost\nLevel 1: lost\n");
   EXPECT_EQ(Save()["LevelData"]["LevelIndex"], 0);
   EXPECT_EQ(Coins(), 3 + 3);
-  EXPECT_THAT(AnalyticsEvents(), ElementsAre(ProgressionEvent{"start", "Level001"}, ProgressionEvent{"fail", "Level001"},
-                                             ProgressionEvent{"start", "Level001"}, ProgressionEvent{"fail", "Level001"}));
+  EXPECT_THAT(AnalyticsEvents(),
+              ElementsAre(ProgressionEvent{"start", "Level001"}, ProgressionEvent{"fail", "Level001"},
+                          ProgressionEvent{"start", "Level001"}, ProgressionEvent{"fail", "Level001"}));
 }
 
 TEST_F(AutoplayTest, WithoutLevelsItPlaysOnUntilTheFramesEnd) {
