@@ -1,0 +1,179 @@
+#include "app/AutoplayBot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/battle/EnemiesController.h"
+#include "game/battle/PositioningController.h"
+#include "game/flow/CameraController.h"
+#include "game/flow/LevelButtons.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerEntity.h"
+#include "game/player/PlayerLaneDefiner.h"
+#include "game/player/PlayerShooter.h"
+#include "game/uikit/windows/WindowsController.h"
+#include "host/ui/RectTransform.h"
+
+namespace {
+
+using Quillworks::UserInterfaceManager::Window;
+using Quillworks::UserInterfaceManager::WindowsController;
+
+constexpr int kFinger = 0;
+// Long enough for a player to read the result before the bot moves on.
+constexpr float kResultPauseSeconds = 1.0f;
+// How far across the lane the unit may stand from the enemy and still count as under it.
+constexpr float kUnderEnemyTolerance = 0.25f;
+
+host::ui::RectTransform* LevelButtonOf(const Window& window) {
+  const host::GameObject& object = window.GameObject();
+  host::Component* button = object.GetComponentInChildren<NextLevelButton>(true);
+  if (button == nullptr) button = object.GetComponentInChildren<Restart>(true);
+  return button != nullptr ? button->GameObject().GetComponent<host::ui::RectTransform>() : nullptr;
+}
+
+host::Vector2 ScreenCentreOf(const host::ui::RectTransform& rect) {
+  const auto corners = rect.WorldCorners();
+  return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+}
+
+bool IsAlive(EnemyEntityBase& enemy) {
+  const HealthSystemLogic::HealthSystem* health = enemy.Health();
+  return health != nullptr && !health->IsDead();
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(host::Engine& engine) : engine_(engine) {
+  engine_.Scenes().SceneLoaded.Add(this, &AutoplayBot::FindLevelObjects);
+}
+
+AutoplayBot::~AutoplayBot() { engine_.Scenes().SceneLoaded.Remove(this, &AutoplayBot::FindLevelObjects); }
+
+// Looked up once per scene, so a frame of play searches nothing.
+void AutoplayBot::FindLevelObjects(host::Scene&, host::LoadSceneMode) {
+  const host::SceneManager& scenes = engine_.Scenes();
+  player_ = scenes.FindObjectOfType<PlayerEntity>();
+  shooter_ = player_ ? dynamic_cast<PlayerShooter*>(player_->Shooter()) : nullptr;
+  controller_ = scenes.FindObjectOfType<PlayerController>();
+  playerLane_ = scenes.FindObjectOfType<PlayerLaneDefiner>();
+  roster_ = scenes.FindObjectOfType<EnemiesController>();
+  grid_ = scenes.FindObjectOfType<PositioningController>();
+  target_.Reset();
+}
+
+void AutoplayBot::Play(std::vector<host::ui::PointerInputEvent>& events) {
+  if (!PlayResultWindow(events)) PlayBattle(events);
+}
+
+bool AutoplayBot::PlayResultWindow(std::vector<host::ui::PointerInputEvent>& events) {
+  const WindowsController* windows = WindowsController::Instance();
+  Window* window = windows != nullptr ? windows->CurrentWindow() : nullptr;
+  if (window != shownWindow_.Get()) {
+    shownWindow_ = window;
+    levelButton_ = window != nullptr ? LevelButtonOf(*window) : nullptr;
+    resultSeenFor_ = 0.0f;
+  }
+  const host::ui::RectTransform* button = levelButton_.Get();
+  if (button == nullptr) return false;
+  if (fingerDown_) {
+    Lift(events);
+    return true;
+  }
+  // The window becomes current before the one it replaces has finished closing.
+  if (!button->IsActiveAndEnabled()) return true;
+  // Unscaled, so a result shown with play time stopped still ends.
+  resultSeenFor_ += engine_.Time().UnscaledDeltaTime();
+  if (resultSeenFor_ < kResultPauseSeconds) return true;
+  // A tap that misses is tried again after another pause.
+  resultSeenFor_ = 0.0f;
+  Press(events, ScreenCentreOf(*button));
+  return true;
+}
+
+void AutoplayBot::PlayBattle(std::vector<host::ui::PointerInputEvent>& events) {
+  EnemyEntityBase* enemy = CanThrow() ? LivingTarget() : nullptr;
+  const host::Camera* camera = CameraController::MainCamera().Get();
+  if (enemy == nullptr || camera == nullptr) {
+    if (fingerDown_) Lift(events);
+    return;
+  }
+  // The finger leads the unit's drag point, which stands off the unit by the drag shift.
+  const host::Vector3 shift = player_->Draggable()->DragShift();
+  const host::Vector3 dragPoint = player_->Transform().Position() + shift;
+  const host::Vector3 onScreen =
+      camera->WorldToScreenPoint({enemy->Transform().Position().x + shift.x, dragPoint.y, dragPoint.z});
+  const host::Vector2 point{onScreen.x, onScreen.y};
+  if (!fingerDown_) {
+    Press(events, point);
+  } else if (!player_->Draggable()->isUpdatesPosition && !shooter_->IsCharging()) {
+    // The press came before the controller listened (the level's first frame): press again.
+    Lift(events);
+  } else if (ReadyToThrowAt(*enemy) || ChargedPastLaneOf(*enemy)) {
+    MoveTo(events, point);
+    Lift(events);
+  } else {
+    MoveTo(events, point);
+  }
+}
+
+// A stunned unit ignores the finger, and a press held through the stun is forgotten after it.
+bool AutoplayBot::CanThrow() const {
+  return player_ && player_->Draggable() != nullptr && shooter_ && controller_ && playerLane_ && roster_ && grid_ &&
+         !controller_->IsUncontrollable() && player_->Health() != nullptr && !player_->Health()->IsDead();
+}
+
+// The first living enemy of the roster, kept until it dies.
+EnemyEntityBase* AutoplayBot::LivingTarget() {
+  if (EnemyEntityBase* kept = target_.Get(); kept != nullptr && IsAlive(*kept)) return kept;
+  target_.Reset();
+  for (const host::Ref<EnemyEntityBase>& enemy : roster_->RegisteredEnemies) {
+    if (enemy && IsAlive(*enemy)) {
+      target_ = enemy;
+      break;
+    }
+  }
+  return target_.Get();
+}
+
+// While the cooldown runs the shooter is not charging, so holding on waits it out.
+bool AutoplayBot::ReadyToThrowAt(const EnemyEntityBase& enemy) const {
+  // The lane's edges bound the drag point, not the unit.
+  const float shift = player_->Draggable()->DragShift().x;
+  const float left = playerLane_->LeftEdge().x;
+  const float right = playerLane_->RightEdge().x;
+  const float reachable =
+      std::clamp(enemy.Transform().Position().x + shift, std::min(left, right), std::max(left, right)) - shift;
+  const bool underEnemy = std::abs(player_->Transform().Position().x - reachable) <= kUnderEnemyTolerance;
+  return underEnemy && shooter_->IsCharging() && SelectedLane() == LaneOf(enemy);
+}
+
+// The enemy changed lanes after the charge passed its lane: throw and charge again.
+bool AutoplayBot::ChargedPastLaneOf(const EnemyEntityBase& enemy) const {
+  return shooter_->IsCharging() && SelectedLane() > LaneOf(enemy);
+}
+
+int AutoplayBot::SelectedLane() const {
+  return std::min(static_cast<int>(std::nearbyint(shooter_->AccumulatedPower() - 1.0f)), shooter_->MaxPower() - 1);
+}
+
+int AutoplayBot::LaneOf(const EnemyEntityBase& enemy) const {
+  return grid_->GetClosestCoord(enemy.Transform().Position()).y;
+}
+
+void AutoplayBot::Press(std::vector<host::ui::PointerInputEvent>& events, host::Vector2 point) {
+  events.push_back({host::ui::PointerAction::Down, kFinger, point});
+  fingerDown_ = true;
+  fingerAt_ = point;
+}
+
+void AutoplayBot::MoveTo(std::vector<host::ui::PointerInputEvent>& events, host::Vector2 point) {
+  if (point.x == fingerAt_.x && point.y == fingerAt_.y) return;
+  events.push_back({host::ui::PointerAction::Move, kFinger, point});
+  fingerAt_ = point;
+}
+
+void AutoplayBot::Lift(std::vector<host::ui::PointerInputEvent>& events) {
+  events.push_back({host::ui::PointerAction::Up, kFinger, fingerAt_});
+  fingerDown_ = false;
+}
