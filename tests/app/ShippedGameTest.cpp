@@ -56,8 +56,7 @@ TEST_F(ShippedGameTest, TheBotWinsTheFirstThreeLevelsAndTheSaveHoldsWhatWasWon) 
                                        R"({"status":"start","name":"Level002"})",
                                        R"({"status":"complete","name":"Level002"})",
                                        R"({"status":"start","name":"Level003"})",
-                                       R"({"status":"complete","name":"Level003"})",
-                                       R"({"status":"start","name":"Level004"})"));
+                                       R"({"status":"complete","name":"Level003"})"));
   EXPECT_THAT(app_test::ReadFile(Data() / "lanethrow.log"), HasSubstr("Sending Level003 COMPLETED"));
 }
 
