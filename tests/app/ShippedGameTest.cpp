@@ -60,6 +60,16 @@ TEST_F(ShippedGameTest, TheBotWinsTheFirstThreeLevelsAndTheSaveHoldsWhatWasWon) 
   EXPECT_THAT(app_test::ReadFile(Data() / "lanethrow.log"), HasSubstr("Sending Level003 COMPLETED"));
 }
 
+TEST_F(ShippedGameTest, TheBotWinsAtLeastFourOfTheSixLevels) {
+  const auto result = Play({"--autoplay", "--levels", "6", "--seed", "1"});
+
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  int won = 0;
+  for (std::size_t at = result.out.find(": won"); at != std::string::npos; at = result.out.find(": won", at + 1)) ++won;
+  EXPECT_GE(won, 4) << result.out;
+  EXPECT_THAT(result.out, HasSubstr("Level 6: "));
+}
+
 TEST_F(ShippedGameTest, ThePlayerWhoNeverTouchesTheScreenLosesTheFirstLevelAndKeepsAQuarterOfItsReward) {
   const auto result = Play({"--frames", "12000"});
 
