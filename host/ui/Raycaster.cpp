@@ -22,7 +22,6 @@ bool TakesPointer(const Component& component) {
 }
 
 bool TakesPointer(const host::GameObject& object) {
-  if (object.GetComponent<RectTransform>() == nullptr) return false;
   for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
     if (TakesPointer(object.ComponentAt(i))) return true;
   }
@@ -32,9 +31,11 @@ bool TakesPointer(const host::GameObject& object) {
 }  // namespace
 
 host::GameObject* RaycastTopmost(CanvasRegistry& canvases, Vector2 screenPoint) {
+  // The rectangle test first: it rules out most elements at less cost than asking their components.
   const auto accepts = [screenPoint](const host::GameObject& object, const GroupState& state) {
-    if (!state.blocksRaycasts || !TakesPointer(object)) return false;
-    return object.GetComponent<RectTransform>()->ContainsScreenPoint(screenPoint);
+    if (!state.blocksRaycasts) return false;
+    const auto* rect = object.GetComponent<RectTransform>();
+    return rect != nullptr && rect->ContainsScreenPoint(screenPoint) && TakesPointer(object);
   };
   const std::vector<Canvas*>& ordered = canvases.InDrawingOrder();
   for (std::size_t i = ordered.size(); i-- > 0;) {
