@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "host/core/Object.h"
@@ -110,10 +111,22 @@ class GameObject final : public Object {
   bool lifecycleActive_ = false;
 };
 
+// `component` as a T, or none. A final type can only be the component's own type, which a type
+// check answers faster than a cast searching the class hierarchy; searches over many objects
+// (the UI's each pointer event) ask for final types all the time.
+template <class T>
+T* ComponentAs(Component* component) {
+  if constexpr (std::is_final_v<T>) {
+    return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
+
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& component : components_) {
-    if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->IsDestroyed()) return match;
+    if (auto* match = ComponentAs<T>(component.get()); match != nullptr && !component->IsDestroyed()) return match;
   }
   return nullptr;
 }
@@ -122,7 +135,7 @@ template <class T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
   out.clear();
   for (const auto& component : components_) {
-    if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->IsDestroyed()) {
+    if (auto* match = ComponentAs<T>(component.get()); match != nullptr && !component->IsDestroyed()) {
       out.push_back(match);
     }
   }
@@ -132,7 +145,7 @@ template <class T>
 void GameObject::AppendInChildren(std::vector<T*>& out, bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy_) return;
   for (const auto& component : components_) {
-    if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->IsDestroyed()) {
+    if (auto* match = ComponentAs<T>(component.get()); match != nullptr && !component->IsDestroyed()) {
       out.push_back(match);
     }
   }

@@ -8,7 +8,7 @@ namespace host::ui {
 GroupState CanvasGroup::Apply(const host::GameObject& object, GroupState inherited) {
   GroupState state = inherited;
   for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-    const auto* group = dynamic_cast<const CanvasGroup*>(&object.ComponentAt(i));
+    const auto* group = ComponentAs<CanvasGroup>(&object.ComponentAt(i));
     if (group == nullptr || !group->IsActiveAndEnabled()) continue;
     if (group->ignoreParentGroups) state = GroupState{};
     state.alpha *= Mathf::Clamp01(group->alpha);

@@ -5,6 +5,7 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/EventSystem.h"
+#include "host/ui/HorizontalLayoutGroup.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Slider.h"
@@ -72,6 +73,8 @@ void RegisterUiTypes(content::TypeRegistry& registry) {
       .Field("fillRect", &Slider::fillRect)
       .Property("value", &Slider::Value, &Slider::SetValueWithoutNotify);
   registry.Component<EventSystem>("host::ui::EventSystem");
+  registry.Component<HorizontalLayoutGroup>("host::ui::HorizontalLayoutGroup")
+      .Field("spacing", &HorizontalLayoutGroup::spacing, content::Min(0));
 }
 
 }  // namespace host::ui
