@@ -1,10 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "AllocationCounter.h"
@@ -15,20 +12,6 @@ namespace {
 
 constexpr int kLanes = 5;
 constexpr int kCellsInLane = 5;
-
-// The battle files of the tests, read into memory.
-std::unique_ptr<host::content::MemorySource> BattleFiles() {
-  auto files = std::make_unique<host::content::MemorySource>();
-  const std::filesystem::path root = LANETHROW_TEST_DATA_DIR "/battle";
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream stream(entry.path());
-    std::ostringstream text;
-    text << stream.rdbuf();
-    files->Set(entry.path().lexically_relative(root).generic_string(), text.str());
-  }
-  return files;
-}
 
 // The tests' battle on a 5 by 5 grid holding 20 enemies that jump after every throw; nobody can die,
 // so the battle never ends.
@@ -68,7 +51,7 @@ std::string TwentyEnemyBattle(const std::string& battleScene) {
 // One frame of a battle of 20 enemies waiting, throwing and jumping while the player's unit follows
 // the finger, charges and throws every second.
 void BM_Battle20(benchmark::State& state) {
-  auto files = BattleFiles();
+  auto files = host::content::MemorySource::CopyOf(host::content::FolderSource(LANETHROW_TEST_DATA_DIR "/battle"));
   files->Set("scenes/Battle.json", TwentyEnemyBattle(*files->Read("scenes/Battle.json")));
   bench::BenchGame game(std::move(files));
   // Long enough for every pool and the physics grid to reach their high-water marks.

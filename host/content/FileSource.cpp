@@ -41,6 +41,14 @@ std::vector<std::string> FolderSource::List(std::string_view folder) const {
   return files;
 }
 
+std::unique_ptr<MemorySource> MemorySource::CopyOf(const FileSource& source) {
+  auto copy = std::make_unique<MemorySource>();
+  for (const std::string& file : source.List("")) {
+    if (std::optional<std::string> text = source.Read(file)) copy->Set(file, std::move(*text));
+  }
+  return copy;
+}
+
 std::optional<std::string> MemorySource::Read(std::string_view file) const {
   const auto it = files_.find(file);
   if (it == files_.end()) return std::nullopt;

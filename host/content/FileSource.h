@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ class FolderSource final : public FileSource {
 // Files held in memory, for tests and the fuzz target.
 class MemorySource final : public FileSource {
  public:
+  // Every file of `source`, copied, so that a test can replace some of them.
+  static std::unique_ptr<MemorySource> CopyOf(const FileSource& source);
   void Set(std::string file, std::string text) { files_[std::move(file)] = std::move(text); }
   std::optional<std::string> Read(std::string_view file) const override;
   bool Exists(std::string_view file) const override { return files_.contains(file); }

@@ -14,7 +14,7 @@ bool TakesPart(const host::GameObject& child) {
 bool HorizontalLayoutGroup::SameChildrenAsLaidOut() {
   const host::GameObject& object = GameObject();
   std::size_t count = 0;
-  bool same = everLaidOut_;
+  bool same = true;
   for (std::size_t i = 0; i < object.ChildCount(); ++i) {
     const host::GameObject& child = object.Child(i);
     if (!TakesPart(child)) continue;
@@ -29,7 +29,6 @@ bool HorizontalLayoutGroup::SameChildrenAsLaidOut() {
   }
   same = same && count == laidOut_.size();
   laidOut_.resize(count);
-  everLaidOut_ = true;
   return same;
 }
 

@@ -13,7 +13,7 @@ class HorizontalLayoutGroup final : public Component {
   float spacing = 0.0f;
 
  protected:
-  void OnEnable() override { everLaidOut_ = false; }
+  void OnEnable() override { laidOut_.clear(); }
   void OnLateUpdate() override;
 
  private:
@@ -21,7 +21,6 @@ class HorizontalLayoutGroup final : public Component {
   bool SameChildrenAsLaidOut();
 
   std::vector<int> laidOut_;  // instance ids; grows only with the most children it ever held
-  bool everLaidOut_ = false;
 };
 
 }  // namespace host::ui

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -19,7 +18,6 @@
 #include "host/content/SceneFiles.h"
 #include "host/content/ProjectStart.h"
 #include "host/ui/RectTransform.h"
-#include "game/persistence/SaveTestSupport.h"
 #include "host/scene/Transform.h"
 #include "host/ui/PointerInput.h"
 #include "support/GameEngine.h"
@@ -34,11 +32,7 @@ class Battle {
   Battle() : Battle(nullptr) {}
   // The battle files with some replaced by `replace` (content file name to text) first.
   explicit Battle(const std::function<void(host::content::MemorySource&)>& replace) {
-    auto files = std::make_unique<host::content::MemorySource>();
-    const std::filesystem::path root = LANETHROW_TEST_DATA_DIR "/battle";
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-      if (entry.is_regular_file()) files->Set(entry.path().lexically_relative(root).generic_string(), test::ReadFile(entry.path()));
-    }
+    auto files = host::content::MemorySource::CopyOf(host::content::FolderSource(LANETHROW_TEST_DATA_DIR "/battle"));
     if (replace) replace(*files);
     game.Assets().SetSource(std::move(files));
     game.files = nullptr;

@@ -7,7 +7,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using TweenComponents::CanvasGroupFadeTween;
-using tween_test::FadeSpec;
+using tween_test::FadeSettings;
 
 class TweenComponentTest : public tween_test::TweenFixture {};
 

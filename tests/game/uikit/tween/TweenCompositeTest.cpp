@@ -10,7 +10,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using TweenComponents::CanvasGroupFadeTween;
-using tween_test::FadeSpec;
+using tween_test::FadeSettings;
 
 class SequenceComponentTest : public tween_test::TweenFixture {
  protected:
@@ -94,7 +94,7 @@ TEST_F(SequenceComponentTest, AMissingStepIsReportedAndPassedOver) {
 class TweenGroupTest : public tween_test::TweenFixture {
  protected:
   // A group whose members are found among its children on creation.
-  TweenGroupExecute& MakeGroup(const std::vector<FadeSpec>& members) {
+  TweenGroupExecute& MakeGroup(const std::vector<FadeSettings>& members) {
     host::GameObject& object = scene.CreateGameObject("Group");
     object.SetActive(false);
     for (std::size_t i = 0; i < members.size(); ++i) {

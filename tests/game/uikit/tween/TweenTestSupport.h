@@ -13,7 +13,7 @@
 namespace tween_test {
 
 // A fade of its own canvas group from 0 to 1, linear, shaped before its object wakes.
-struct FadeSpec {
+struct FadeSettings {
   float duration = 0.5f;
   float delay = 0.0f;
   bool resetOnExecute = true;
@@ -23,23 +23,23 @@ struct FadeSpec {
 // A loaded scene whose tween components run on the fixed 0.1 s frame.
 class TweenFixture : public ::testing::Test {
  protected:
-  TweenComponents::CanvasGroupFadeTween& MakeFade(host::GameObject& object, const FadeSpec& spec = {}) {
+  TweenComponents::CanvasGroupFadeTween& MakeFade(host::GameObject& object, const FadeSettings& settings = {}) {
     const bool wasActive = object.ActiveSelf();
     object.SetActive(false);
     auto& group = object.AddComponent<host::ui::CanvasGroup>();
     group.alpha = 0.0f;
     auto& fade = object.AddComponent<TweenComponents::CanvasGroupFadeTween>();
     fade.EndAlpha = 1.0f;
-    fade.SetDuration(spec.duration);
-    fade.SetDelay(spec.delay);
+    fade.SetDuration(settings.duration);
+    fade.SetDelay(settings.delay);
     fade.SetEaseType(host::tween::Ease::Linear);
-    fade.SetResetValueOnExecute(spec.resetOnExecute);
-    fade.SetCanBeInterrupted(spec.canBeInterrupted);
+    fade.SetResetValueOnExecute(settings.resetOnExecute);
+    fade.SetCanBeInterrupted(settings.canBeInterrupted);
     object.SetActive(wasActive);
     return fade;
   }
-  TweenComponents::CanvasGroupFadeTween& MakeFade(const std::string& name, const FadeSpec& spec = {}) {
-    return MakeFade(scene.CreateGameObject(name), spec);
+  TweenComponents::CanvasGroupFadeTween& MakeFade(const std::string& name, const FadeSettings& settings = {}) {
+    return MakeFade(scene.CreateGameObject(name), settings);
   }
   static float AlphaOf(const TweenComponents::CanvasGroupFadeTween& fade) {
     return fade.GetComponent<host::ui::CanvasGroup>()->alpha;
