@@ -18,6 +18,7 @@ class PlayerShooter : public ShooterBase {
   // Plays a minor haptic each time the whole part changes to a new non-zero value.
   void SetAccumulatedPower(float value);
   int MaxPower() const { return maxPower; }
+  float ChargeRate() const { return chargeRate; }
   void SetMaxPower(int value);
   bool IsCharging() const { return isCharging; }
   void SetIsCharging(bool value);
