@@ -39,7 +39,11 @@ void EnemiesController::OnStart() {
   if (player) player->Health()->OnDied.Add(this, &EnemiesController::Player_OnDied);
 }
 
-void EnemiesController::Player_OnDied(HealthAffectInfo&) { StopAllEnemies(); }
+// A throw still in flight when the level is lost must not score behind the defeat window.
+void EnemiesController::Player_OnDied(HealthAffectInfo&) {
+  StopAllEnemies();
+  for (const host::Ref<EnemyEntityBase>& enemy : RegisteredEnemies) enemy->Health()->CanBeDamaged = false;
+}
 
 void EnemiesController::RegisterAllPresent() {
   std::vector<EnemyEntityBase*> present;

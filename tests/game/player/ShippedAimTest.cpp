@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct LevelLane {
   int level;
   int lane;
 };
+
+void PrintTo(const LevelLane& each, std::ostream* out) {
+  *out << "level " << each.level + 1 << ", lane " << each.lane;
+}
 
 std::string Name(const ::testing::TestParamInfo<LevelLane>& info) {
   return "Level" + std::to_string(info.param.level + 1) + "Lane" + std::to_string(info.param.lane);
