@@ -153,9 +153,7 @@ bool AutoplayBot::ChargedPastLaneOf(const EnemyEntityBase& enemy) const {
   return shooter_->IsCharging() && SelectedLane() > LaneOf(enemy);
 }
 
-int AutoplayBot::SelectedLane() const {
-  return std::min(static_cast<int>(std::nearbyint(shooter_->AccumulatedPower() - 1.0f)), shooter_->MaxPower() - 1);
-}
+int AutoplayBot::SelectedLane() const { return shooter_->RowFor(shooter_->AccumulatedPower()); }
 
 int AutoplayBot::LaneOf(const EnemyEntityBase& enemy) const {
   return grid_->GetClosestCoord(enemy.Transform().Position()).y;

@@ -12,5 +12,7 @@ class ResourceLocalFieldText : public ResourceTextBase {
 
   static void RegisterType(host::content::TypeRegistry& registry);
 
+  // Before the digits, as "+" makes an amount read as won.
+  std::string additionalStartingTag;
   std::string additionalEndingTag = "<sprite=0>";
 };

@@ -20,6 +20,7 @@ void EndGameController::OnInject(host::DiContainer& container) {
 }
 
 void EndGameController::OnCreate() {
+  playedLevelNumber_ = LevelNumber();
   if (levelManager->IsRestartingLevel()) {
     EventSender::SendLevelRestartedEvent(LevelNumber(), "");
   } else {

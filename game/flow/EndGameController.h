@@ -18,6 +18,9 @@ class TypeRegistry;
 // defeat: play frozen, the result window opened, the result reported, the listeners notified.
 class EndGameController : public host::Component, public IEndGameController {
  public:
+  // The number of the level this service ends, as the player saw it when the level began: a win
+  // advances the saved level before its window shows.
+  int PlayedLevelNumber() const { return playedLevelNumber_; }
   virtual void Win();
   void Defeat() override;
   void OnRetryActionSuccessed() { OnRetrySuccessed.Raise(); }
@@ -49,4 +52,5 @@ class EndGameController : public host::Component, public IEndGameController {
   const Quillworks::UserInterfaceManager::WindowData* winWindow = nullptr;
   const Quillworks::UserInterfaceManager::WindowData* defeatWindow = nullptr;
   bool isResultBlocked = false;
+  int playedLevelNumber_ = 0;
 };

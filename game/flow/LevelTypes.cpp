@@ -4,6 +4,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/StartLoader.h"
 #include "game/flow/UILevelShower.h"
+#include "game/flow/LevelOutcomeCaption.h"
 #include "host/content/TypeBuilder.h"
 
 void RegisterLevelTypes(host::content::TypeRegistry& registry) {
@@ -22,4 +23,5 @@ void RegisterLevelTypes(host::content::TypeRegistry& registry) {
   LevelManager::RegisterType(registry);
   StartLoader::RegisterType(registry);
   UILevelShower::RegisterType(registry);
+  LevelOutcomeCaption::RegisterType(registry);
 }

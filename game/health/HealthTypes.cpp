@@ -4,6 +4,7 @@
 #include "game/health/DespawnOnDeath.h"
 #include "game/health/DestructableObject.h"
 #include "game/health/EnemyHealthBarsIniter.h"
+#include "game/health/FallOverOnDeath.h"
 #include "game/health/HealthBlock.h"
 #include "game/health/HealthDecay.h"
 #include "game/health/HealthHealer.h"
@@ -24,6 +25,7 @@ void RegisterHealthListeners(host::content::TypeRegistry& registry) {
   HealthSystemLogic::Listeners::HealthVfxHandler::RegisterType(registry);
   BlinkDeactivateOnDeath::RegisterType(registry);
   DespawnOnDeath::RegisterType(registry);
+  FallOverOnDeath::RegisterType(registry);
 }
 
 void RegisterHealthBars(host::content::TypeRegistry& registry) {

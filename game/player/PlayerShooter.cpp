@@ -84,16 +84,23 @@ void PlayerShooter::Shoot(float power) {
     shootingSeq.Kill();
     return;
   }
-  // Halves to even: 1.5 selects the first lane and 2.5 the third.
-  const int row = std::min(static_cast<int>(std::nearbyint(power - 1.0f)), maxPower - 1);
-  const host::Vector3 hand = sourceOfShooting->Position();
-  const float depth = enemyLane->Transform().Position().z + enemyLane->Separation() * static_cast<float>(row);
-  ShootAt({hand.x, hand.y, depth});
+  ShootAt(TargetFor(power));
   StopCharging();
   OnAttackFired.Raise();
   OnAttackComplete.Raise();
   UpdateProjectileData();
   StartCooldown();
+}
+
+// Halves to even: 1.5 selects the first lane and 2.5 the third.
+int PlayerShooter::RowFor(float power) const {
+  return std::min(static_cast<int>(std::nearbyint(power - 1.0f)), maxPower - 1);
+}
+
+host::Vector3 PlayerShooter::TargetFor(float power) const {
+  const host::Vector3 hand = sourceOfShooting->Position();
+  const float depth = enemyLane->Transform().Position().z + enemyLane->Separation() * static_cast<float>(RowFor(power));
+  return {hand.x, hand.y, depth};
 }
 
 void PlayerShooter::StopCharging() {

@@ -27,6 +27,10 @@ class PlayerShooter : public ShooterBase {
   void StartAttack();
   void Shoot() { Shoot(accumulatedPower); }
   void Shoot(float power);
+  // The enemy lane a throw with this power goes to: −1 short of the nearest lane, at most the last.
+  int RowFor(float power) const;
+  // Where a throw with this power is aimed: straight ahead of the hand, at the depth of its row.
+  host::Vector3 TargetFor(float power) const;
   void StopCharging();
   void Interrupt() override;
   void ChangeProjectile(const ProjectilePoolData* projData) override;

@@ -9,6 +9,8 @@
 #include "game/player/ProjectileMultiple.h"
 #include "game/player/ShooterBase.h"
 #include "game/player/UIShooterListener.h"
+#include "game/player/PowerGaugeTicks.h"
+#include "game/player/LandingMarker.h"
 #include "game/player/UnitBase.h"
 #include "host/content/TypeBuilder.h"
 
@@ -57,4 +59,6 @@ void RegisterPlayerTypes(host::content::TypeRegistry& registry) {
   PlayerEntity::RegisterType(registry);
   PlayerController::RegisterType(registry);
   UIShooterListener::RegisterType(registry);
+  PowerGaugeTicks::RegisterType(registry);
+  LandingMarker::RegisterType(registry);
 }

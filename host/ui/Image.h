@@ -8,7 +8,7 @@
 
 namespace host::ui {
 
-enum class FillOrigin { Left, Right };
+enum class FillOrigin { Left, Right, Bottom, Top };
 
 // The part of an image that is drawn: where in the element's own space, and which part of the sprite, both with
 // y up and texture coordinates from 0 to 1.
@@ -18,7 +18,8 @@ struct ImageQuad {
 };
 
 // A sprite (or a plain colour without one) stretched over the element's rectangle, of which the image shows the
-// share its fill amount gives, growing horizontally from its fill origin.
+// share its fill amount gives, growing from its fill origin: across from the left or right, up or down from the
+// bottom or top.
 class Image final : public Graphic {
  public:
   const Sprite* sprite = nullptr;

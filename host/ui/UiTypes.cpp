@@ -20,7 +20,10 @@ void RegisterUiTypes(content::TypeRegistry& registry) {
   registry.Enum<CanvasScaleMode>("host::ui::CanvasScaleMode",
                                  {{"ConstantPixelSize", CanvasScaleMode::ConstantPixelSize},
                                   {"ScaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize}});
-  registry.Enum<FillOrigin>("host::ui::FillOrigin", {{"Left", FillOrigin::Left}, {"Right", FillOrigin::Right}});
+  registry.Enum<FillOrigin>("host::ui::FillOrigin", {{"Left", FillOrigin::Left},
+                                                      {"Right", FillOrigin::Right},
+                                                      {"Bottom", FillOrigin::Bottom},
+                                                      {"Top", FillOrigin::Top}});
   registry.Enum<TextAlignment>("host::ui::TextAlignment", {{"TopLeft", TextAlignment::TopLeft},
                                                            {"Top", TextAlignment::Top},
                                                            {"TopRight", TextAlignment::TopRight},

@@ -2,6 +2,7 @@
 
 #include "game/uikit/windows/AbstractButton.h"
 #include "game/uikit/windows/AnimationWindow.h"
+#include "game/uikit/windows/CanvasShownWithWindow.h"
 #include "game/uikit/windows/TweenAnimationWindow.h"
 #include "game/uikit/windows/Window.h"
 #include "game/uikit/windows/WindowButtons.h"
@@ -18,4 +19,5 @@ void RegisterWindowTypes(host::content::TypeRegistry& registry) {
   OpenWindowButton::RegisterType(registry);
   PreviousWindowButton::RegisterType(registry);
   WindowsController::RegisterType(registry);
+  CanvasShownWithWindow::RegisterType(registry);
 }

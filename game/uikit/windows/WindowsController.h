@@ -43,6 +43,8 @@ class WindowsController : public host::Component {
   }
 
   Window* CurrentWindow() const { return nextWindow.Get(); }
+  // The created window of `id`, or none: unlike GetWindow, it never creates one.
+  Window* Find(const std::string& id);
   Window* PreviousWindow() const { return previousWindow.Get(); }
   host::GameObject* CanvasInstance() const { return canvasInstance.Get(); }
 
@@ -62,8 +64,6 @@ class WindowsController : public host::Component {
   bool TakesFrameSteps() const override { return false; }
 
  private:
-  // The created window of `id`, or none.
-  Window* Find(const std::string& id);
   const WindowData* Listed(const std::string& id) const;
   host::Transform& WindowParent();
   [[noreturn]] static void ThrowNotFound(const std::string& id);

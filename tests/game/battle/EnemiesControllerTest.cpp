@@ -71,11 +71,19 @@ TEST(EnemiesControllerTest, AnEnemyInactiveAtCreationNeitherCountsTowardsTheWinN
   ProbedEnemy& late = level.EnemyNamed("Late");
   late.GameObject().SetActive(true);
   late.BeginAct();
+  level.Kill(level.EnemyNamed("A"));
+  EXPECT_THAT(level.level->winsAt, ElementsAre(0));
   level.KillPlayer();
   level.Frames(5);
   EXPECT_THAT(level.journal, ElementsAre("Late throws 6"));
-  level.Kill(level.EnemyNamed("A"));
-  EXPECT_THAT(level.level->winsAt, ElementsAre(0));
+}
+
+TEST(EnemiesControllerTest, ThePlayersDeathLeavesTheEnemiesStillRegisteredUnhurtByLaterHits) {
+  EnemyLevel level(TwoEnemies());
+  level.KillPlayer();
+  ProbedEnemy& a = level.EnemyNamed("A");
+  a.Health()->TakeDamage(5.0f);
+  EXPECT_EQ(a.Health()->CurrentHealth(), a.Health()->MaxHealth());
 }
 
 TEST(EnemiesControllerTest, ThePlayersDeathStopsTheEnemiesStillRegistered) {

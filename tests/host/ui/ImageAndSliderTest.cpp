@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FillCase{"QuarterFromTheLeft", FillOrigin::Left, 0.25f, 0.25f, {-100, -10, 50, 20}, {0, 0, 0.25f, 1}},
         FillCase{"QuarterFromTheRight", FillOrigin::Right, 0.25f, 0.25f, {50, -10, 50, 20}, {0.75f, 0, 0.25f, 1}},
+        FillCase{"QuarterFromTheBottom", FillOrigin::Bottom, 0.25f, 0.25f, {-100, -10, 200, 5}, {0, 0, 1, 0.25f}},
+        FillCase{"QuarterFromTheTop", FillOrigin::Top, 0.25f, 0.25f, {-100, 5, 200, 5}, {0, 0.75f, 1, 0.25f}},
         FillCase{"ClampedBelowToEmpty", FillOrigin::Left, -0.5f, 0.0f, {-100, -10, 0, 20}, {0, 0, 0, 1}},
         FillCase{"ClampedAboveToFull", FillOrigin::Right, 1.5f, 1.0f, {-100, -10, 200, 20}, {0, 0, 1, 1}}),
     ui_test::CaseName());

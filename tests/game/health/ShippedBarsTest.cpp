@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "game/battle/EnemiesController.h"
+#include "game/battle/EnemyEntityBase.h"
+#include "game/health/FallOverOnDeath.h"
+#include "game/health/HealthSystem.h"
+#include "game/health/HealthbarDiscrete.h"
+#include "game/health/UnitHealthbar.h"
+#include "game/player/PlayerEntity.h"
+#include "game/player/UnitBase.h"
+#include "host/ui/CanvasRegistry.h"
+#include "host/ui/RectTransform.h"
+#include "support/ShippedGame.h"
+
+namespace {
+
+constexpr int kLevelWithCrates = 4;
+
+// The shipped fifth level (enemies of both kinds, crates), every unit just hit so that its bar shows.
+class ShippedBars : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.LoadLevel(kLevelWithCrates);
+    game.engine.Tick();
+    game.Find<EnemiesController>().StopAllEnemies();
+  }
+
+  std::vector<UnitHealthbar*> Bars() {
+    std::vector<UnitHealthbar*> bars;
+    game.engine.Scenes().FindObjectsOfType(bars);
+    return bars;
+  }
+
+  static host::GameObject* HeadOf(host::GameObject& unit) {
+    for (std::size_t i = 0; i < unit.ChildCount(); ++i) {
+      if (unit.Child(i).Name() == "Head") return &unit.Child(i);
+    }
+    return nullptr;
+  }
+
+  // Whether the canvas is among those drawn this frame.
+  bool IsDrawn(const host::ui::Canvas& canvas) {
+    const auto& drawn = game.engine.Service<host::ui::CanvasRegistry>().InDrawingOrder();
+    return std::find(drawn.begin(), drawn.end(), &canvas) != drawn.end();
+  }
+
+  test::ShippedGame game;
+};
+
+TEST_F(ShippedBars, EveryUnitsBarFloatsJustOverItsHead) {
+  std::vector<host::GameObject*> units{&game.Find<PlayerEntity>().GameObject()};
+  for (const auto& enemy : game.Find<EnemiesController>().RegisteredEnemies) units.push_back(&enemy->GameObject());
+  for (host::GameObject* unit : units) unit->GetComponent<UnitBase>()->Health()->TakeDamage(1.0f);
+  game.engine.Tick();
+
+  const float screenHeight = 1280.0f;
+  for (host::GameObject* unit : units) {
+    SCOPED_TRACE(unit->Name());
+    const auto bars = Bars();
+    const auto bar = std::find_if(bars.begin(), bars.end(), [&](UnitHealthbar* each) {
+      return each->HealthSystem() == unit->GetComponent<UnitBase>()->Health();
+    });
+    ASSERT_NE(bar, bars.end());
+    ASSERT_TRUE((*bar)->SliderActivity());
+    const host::GameObject* head = HeadOf(*unit);
+    ASSERT_NE(head, nullptr);
+    const host::Vector2 headOnScreen = game.ScreenPointOf(head->Transform().Position());
+    const host::Vector3 barOnScreen = (*bar)->GetComponent<host::ui::RectTransform>()->Transform().Position();
+    EXPECT_GT(barOnScreen.y, headOnScreen.y) << "over the head, not at the feet";
+    EXPECT_LT(barOnScreen.y - headOnScreen.y, 0.06f * screenHeight);
+    EXPECT_LT(std::abs(barOnScreen.x - headOnScreen.x), 0.02f * screenHeight);
+  }
+}
+
+TEST_F(ShippedBars, NoBarIsDrawnOverAResultWindow) {
+  const auto& canvas = *Bars().front()->GameObject().GetComponentInParent<host::ui::Canvas>();
+  ASSERT_TRUE(IsDrawn(canvas)) << "with the game screen";
+
+  game.Find<PlayerEntity>().Health()->TakeDamage(1e6f);
+  game.engine.Tick();
+
+  EXPECT_FALSE(IsDrawn(canvas));
+  game.RunSeconds(2.0f);
+  EXPECT_FALSE(IsDrawn(canvas));
+}
+
+TEST_F(ShippedBars, ThePlayersBlocksFadeOutOnceTheyHaveSettled) {
+  auto& blocks = game.Find<HealthbarDiscrete>();
+  game.Find<PlayerEntity>().Health()->TakeDamage(3.0f);
+  game.RunSeconds(0.3f);
+  EXPECT_GT(blocks.totalBarCG->alpha, 0.5f) << "shown while blocks drop";
+
+  game.RunSeconds(2.0f);
+
+  EXPECT_EQ(blocks.totalBarCG->alpha, 0.0f);
+}
+
+TEST_F(ShippedBars, AKilledEnemyFallsOverBeforeItGoes) {
+  EnemyEntityBase& enemy = *game.Find<EnemiesController>().RegisteredEnemies[0];
+  const host::Ref<host::GameObject> body(enemy.GameObject());
+  const float standing = body->Transform().LocalEulerAngles().x;
+  enemy.Health()->TakeDamage(1e6f);
+
+  game.RunSeconds(0.25f);
+  ASSERT_TRUE(body);
+  EXPECT_TRUE(body->ActiveInHierarchy()) << "still seen a quarter of a second after the kill";
+  EXPECT_GT(body->Transform().LocalEulerAngles().x - standing, 5.0f) << "tipping over";
+
+  game.RunSeconds(1.0f);
+  EXPECT_FALSE(body) << "gone once it has fallen";
+}
+
+}  // namespace
