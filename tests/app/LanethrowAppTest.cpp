@@ -48,7 +48,7 @@ TEST_F(LanethrowAppTest, HelpListsEveryOptionAndEndsWell) {
   EXPECT_THAT(result.out, StartsWith("Usage: lanethrow"));
   for (const char* option : {"--data-dir", "--content", "--headless", "--screen", "--seed", "--frames", "--record",
                              "--replay", "--autoplay", "--levels", "--validate", "--print-save", "--screenshot",
-                             "--log-level", "--help"}) {
+                             "--fps", "--fast", "--log-level", "--help"}) {
     EXPECT_THAT(result.out, HasSubstr(option));
   }
 }
@@ -177,6 +177,12 @@ INSTANTIATE_TEST_SUITE_P(
                       {"--headless", "--frames", "2", "--screenshot", "a.png"},
                       "--screenshot needs a window"},
         BadOptionCase{"ScreenshotWithoutFrames", {"--screenshot", "a.png"}, "--screenshot needs --frames N"},
+        BadOptionCase{"NoFps", {"--fps", "0"}, "--fps needs a whole number from 1 to 1000, not '0'"},
+        BadOptionCase{"FpsOverTheTop", {"--fps", "1001"}, "--fps needs a whole number from 1 to 1000, not '1001'"},
+        BadOptionCase{"FpsInWords", {"--fps", "sixty"}, "--fps needs a whole number from 1 to 1000, not 'sixty'"},
+        BadOptionCase{"HeadlessFps", {"--headless", "--frames", "2", "--fps", "30"}, "--fps needs a window"},
+        BadOptionCase{"HeadlessFast", {"--headless", "--frames", "2", "--fast"}, "--fast needs a window"},
+        BadOptionCase{"FpsAndFast", {"--fps", "30", "--fast"}, "--fps and --fast cannot go together"},
         BadOptionCase{"WindowReplay", {"--replay", "a.rec"}, "--replay needs --headless"},
         BadOptionCase{"ReplayWithSeed",
                       {"--headless", "--replay", "a.rec", "--seed", "3"},
