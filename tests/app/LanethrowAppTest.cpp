@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <iomanip>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,6 +68,27 @@ TEST_F(LanethrowAppTest, HeadlessRunOfSomeFramesLoadsTheStartSceneAndLogsToTheDa
   EXPECT_THAT(result.err, HasSubstr("[info] The run ended after 30 frames.")) << "the console shows the log too";
 }
 
+TEST_F(LanethrowAppTest, EachLineOfTheLogStartsWithItsLocalTimeToTheMillisecond) {
+  const std::time_t before = std::time(nullptr);
+  ASSERT_EQ(RunHeadless({"--frames", "2", "--log-level", "debug"}).exitCode, 0);
+  const std::time_t after = std::time(nullptr);
+
+  const std::string log = LogOf();
+  const std::regex line(R"((\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)\.\d{3} \[(debug|info|warning|error)\] \S.*)");
+  std::istringstream lines(log);
+  int count = 0;
+  for (std::string text; std::getline(lines, text); ++count) {
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(text, match, line)) << text;
+    std::tm time{};
+    std::istringstream(match[1].str()) >> std::get_time(&time, "%Y-%m-%d %H:%M:%S");
+    time.tm_isdst = -1;
+    const std::time_t logged = std::mktime(&time);
+    EXPECT_TRUE(logged >= before && logged <= after) << text << " is not the local time of the run";
+  }
+  EXPECT_GE(count, 3);
+}
+
 TEST_F(LanethrowAppTest, EachRunReplacesTheLogOfTheLastOne) {
   ASSERT_EQ(RunHeadless({"--frames", "30"}).exitCode, 0);
   ASSERT_EQ(RunHeadless({"--frames", "2", "--seed", "9", "--screen", "100x200"}).exitCode, 0);
@@ -123,7 +148,8 @@ TEST_F(LanethrowAppTest, ARecordedRunReplayedGivesTheSameRecordingLogAndSave) {
   EXPECT_EQ(app_test::ReadFile(first), app_test::ReadFile(kTestData / "Pointer.rec"));
   EXPECT_EQ(app_test::ReadFile(second), app_test::ReadFile(first));
   const std::string log = LogOf("first");
-  EXPECT_EQ(LogOf("second"), log);
+  EXPECT_EQ(app_test::ReadLogWithoutTimes(DataDir("second") / "lanethrow.log"),
+            app_test::ReadLogWithoutTimes(DataDir("first") / "lanethrow.log"));
   EXPECT_THAT(log, HasSubstr("seed 7 on a screen of 600 x 1000"));
   EXPECT_THAT(log, HasSubstr("[debug] Frame 3: pointer -1 move at (310.5, 520.25)\n"));
   EXPECT_THAT(log, HasSubstr("The run ended after 40 frames."));
