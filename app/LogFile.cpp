@@ -1,6 +1,9 @@
 #include "app/LogFile.h"
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
+
+#include <chrono>
 
 #include "app/AppError.h"
 
@@ -18,6 +21,10 @@ LogFile::~LogFile() {
 }
 
 void LogFile::Write(const host::LogEntry& entry) {
-  fmt::print(file_, "[{}] {}\n", host::LogLevelName(entry.level), entry.text);
+  using std::chrono::system_clock;
+  const system_clock::time_point now = system_clock::now();
+  const auto millisecond = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  fmt::print(file_, "{:%Y-%m-%d %H:%M:%S}.{:03} [{}] {}\n", fmt::localtime(system_clock::to_time_t(now)), millisecond,
+             host::LogLevelName(entry.level), entry.text);
   std::fflush(file_);
 }

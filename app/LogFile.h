@@ -5,7 +5,8 @@
 
 #include "host/core/Log.h"
 
-// The log of the last run, written as the console shows it to a file that each run replaces.
+// The log of the last run, in a file that each run replaces: a line for each entry, with its local
+// time to the millisecond, its level and its text exactly as logged (colour tags included).
 // Every line is flushed, so the file holds all that was logged before a crash.
 class LogFile final : public host::LogSink {
  public:

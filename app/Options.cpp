@@ -1,12 +1,15 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <limits>
 #include <string_view>
 
 #include "app/AppError.h"
 #include "host/platform/PersistentData.h"
 
 namespace {
+
+constexpr int kHighestFps = 1000;
 
 [[noreturn]] void Reject(const std::string& message) { throw AppError(ExitCode::BadOption, message); }
 
@@ -24,13 +27,15 @@ class ArgumentReader {
   }
 
   template <class Number>
-  Number NumberOf(std::string_view option, Number lowest) {
+  Number NumberOf(std::string_view option, Number lowest, Number highest = std::numeric_limits<Number>::max()) {
     const std::string_view text = ValueOf(option);
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < lowest) {
-      Reject(std::string(option) + " needs a whole number of at least " + std::to_string(lowest) + ", not '" +
-             std::string(text) + "'");
+    if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest) {
+      const std::string range = highest == std::numeric_limits<Number>::max()
+                                    ? "of at least " + std::to_string(lowest)
+                                    : "from " + std::to_string(lowest) + " to " + std::to_string(highest);
+      Reject(std::string(option) + " needs a whole number " + range + ", not '" + std::string(text) + "'");
     }
     return value;
   }
@@ -65,6 +70,9 @@ void CheckCombinations(const Options& options) {
   RequireTogether(options.screenshot.has_value(), options.frames.has_value(), "--screenshot needs --frames N");
   RequireTogether(options.screenshot.has_value(), !options.headless,
                   "--screenshot needs a window: it cannot go with --headless");
+  RequireTogether(options.fps.has_value(), !options.headless, "--fps needs a window: it cannot go with --headless");
+  RequireTogether(options.fast, !options.headless, "--fast needs a window: it cannot go with --headless");
+  RequireTogether(options.fps.has_value(), !options.fast, "--fps and --fast cannot go together");
   RequireTogether(options.replay.has_value(), options.headless, "--replay needs --headless");
   RequireTogether(options.replay.has_value(), !options.autoplay, "--replay and --autoplay cannot go together");
   RequireTogether(options.replay.has_value(), !options.seed && !options.screen,
@@ -106,6 +114,10 @@ Options ParseOptions(std::span<const char* const> arguments) {
       options.replay = reader.ValueOf(option);
     } else if (option == "--screenshot") {
       options.screenshot = reader.ValueOf(option);
+    } else if (option == "--fps") {
+      options.fps = reader.NumberOf<int>(option, 1, kHighestFps);
+    } else if (option == "--fast") {
+      options.fast = true;
     } else if (option == "--autoplay") {
       options.autoplay = true;
     } else if (option == "--levels") {
@@ -142,13 +154,17 @@ Plays Lanethrow in a window, or runs it headless.
   --autoplay          let the game play itself
   --levels N          with --autoplay: stop after N levels
   --screenshot FILE   with --frames N, in a window: save frame N as a PNG picture and quit
+  --fps N             in a window: show at most N frames a second, 1 to 1000 (default: the
+                      display's refresh rate, else 60)
+  --fast              in a window: frames of 1/60 s, as fast as possible
   --validate          check every content file and print each error on its own line
   --print-save        print the save record as plain JSON and exit
   --log-level LEVEL   debug, info, warning or error (default info); for the console and the
                       log file of the last run (lanethrow.log in the data folder)
   --help              print this text and exit
 
-A window run with --record or --screenshot uses frames of 1/60 s, so that it can be replayed.
+A window run with --record or --screenshot uses frames of 1/60 s, so that it can be replayed,
+60 of them a second (--fps N: N a second; --fast: as fast as possible).
 Exit status: 0 on a normal end, 1 on a content, save, data folder or recording error, 2 on a
 bad option.
 )";

@@ -20,6 +20,8 @@ struct Options {
   std::optional<std::filesystem::path> record;
   std::optional<std::filesystem::path> replay;
   std::optional<std::filesystem::path> screenshot;
+  std::optional<int> fps;
+  bool fast = false;
   bool autoplay = false;
   std::optional<int> levels;
   bool validate = false;

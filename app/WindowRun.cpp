@@ -3,8 +3,12 @@
 #include <chrono>
 #include <memory>
 #include <random>
+#include <thread>
 
 #include "app/Autoplay.h"
+#include "app/DisplaySync.h"
+#include "app/FrameDeadline.h"
+#include "app/PresentWaitCheck.h"
 #include "app/RunSession.h"
 #include "app/WindowInput.h"
 #include "host/render/Renderer.h"
@@ -12,13 +16,31 @@
 
 namespace {
 
-// Shows each frame once it ran; takes the screenshot, if asked, of its frame before showing it.
+FrameDeadline::Clock::duration ClockSeconds(double seconds) {
+  return std::chrono::duration_cast<FrameDeadline::Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+// Shows each frame once it ran, and takes the screenshot, if asked, of its frame before showing it.
+// Frames are paced to the display's refresh (or --fps): by the display itself where showing a
+// frame waits for it, else by sleeping to each frame's start. Frames of a fixed length (a recorded
+// or screenshot run) are always paced to their own length, so they play at normal speed; --fast
+// runs them as fast as they go.
 class WindowPace final : public FramePace {
  public:
   WindowPace(const host::Engine& engine, const Options& options, host::render::Window& window,
              const host::render::Renderer& renderer)
       : window_(window), renderer_(renderer), screenshot_(options.screenshot), screenshotFrame_(options.frames) {
-    if (options.record || options.screenshot) fixedSeconds_ = engine.Options().fixedDeltaTime;
+    const float fixedSeconds = engine.Options().fixedDeltaTime;
+    const bool fixedFrames = options.record || options.screenshot || options.fast;
+    if (fixedFrames) fixedSeconds_ = fixedSeconds;
+    if (options.fast) return;
+    if (options.fps || fixedFrames) {
+      deadline_.emplace(ClockSeconds(options.fps ? 1.0 / *options.fps : fixedSeconds), last_);
+      return;
+    }
+    const Clock::duration refresh = ClockSeconds(1.0 / DisplayRefreshRate());
+    deadline_.emplace(refresh, last_);
+    presentCheck_.emplace(SwapWaitsForDisplay(), refresh);
   }
 
   float NextFrameSeconds() override {
@@ -31,10 +53,21 @@ class WindowPace final : public FramePace {
   void FrameDone(int frame) override {
     if (screenshot_ && frame == screenshotFrame_) renderer_.SaveScreenshot(*screenshot_);
     window_.Present();
+    WaitForNextFrame();
   }
 
  private:
-  using Clock = std::chrono::steady_clock;
+  using Clock = FrameDeadline::Clock;
+
+  void WaitForNextFrame() {
+    if (!deadline_) return;
+    const Clock::time_point now = Clock::now();
+    if (presentCheck_) {
+      presentCheck_->FrameEnded(now);
+      if (presentCheck_->Waits()) return;
+    }
+    std::this_thread::sleep_until(deadline_->NextStart(now));
+  }
 
   host::render::Window& window_;
   const host::render::Renderer& renderer_;
@@ -42,6 +75,8 @@ class WindowPace final : public FramePace {
   std::optional<int> screenshotFrame_;
   std::optional<float> fixedSeconds_;
   Clock::time_point last_ = Clock::now();
+  std::optional<FrameDeadline> deadline_;
+  std::optional<PresentWaitCheck> presentCheck_;  // when the display may be the one pacing
 };
 
 host::render::WindowOptions WindowOptionsFor(const Options& options) {
@@ -50,6 +85,7 @@ host::render::WindowOptions WindowOptionsFor(const Options& options) {
     windowOptions.width = options.screen->width;
     windowOptions.height = options.screen->height;
   }
+  windowOptions.vsync = !options.fast;
   return windowOptions;
 }
 

@@ -41,16 +41,32 @@ class Log {
   std::vector<LogSink*> sinks_;
 };
 
-// Writes entries at or above a level to standard error.
+enum class ColourTagOutput {
+  Ansi,   // 24-bit colour escapes, for a terminal
+  Plain,  // the tags removed
+};
+
+// The text with its rich-text colour tags, <color=#RRGGBB>, <color=#RRGGBBAA> (alpha ignored) or
+// <color=name> up to </color>, turned into colour escapes or removed. Tags nest; a colour left open
+// lasts to the end of the text. A tag it cannot read, and any other tag, stays as it stands.
+std::string ConvertColourTags(std::string_view text, ColourTagOutput output);
+
+// Colours on a terminal, unless NO_COLOR is set to something (https://no-color.org).
+// `noColour` is the variable's value, null when unset.
+ColourTagOutput ColourTagOutputFor(bool terminal, const char* noColour);
+
+// Writes entries at or above a level to standard error, their colour tags shown as colours on a
+// terminal and removed elsewhere (see ColourTagOutputFor).
 class ConsoleLogSink final : public LogSink {
  public:
-  explicit ConsoleLogSink(LogLevel minimum = LogLevel::Info) : minimum_(minimum) {}
+  explicit ConsoleLogSink(LogLevel minimum = LogLevel::Info);
   void SetMinimumLevel(LogLevel minimum) { minimum_ = minimum; }
   void Write(const LogEntry& entry) override;
   bool Accepts(LogLevel level) const override { return level >= minimum_; }
 
  private:
   LogLevel minimum_;
+  ColourTagOutput colourTags_;
 };
 
 // Keeps every entry, so tests can assert on what was logged.

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -29,6 +30,11 @@ std::string ReadFile(const std::filesystem::path& file) {
 void WriteFile(const std::filesystem::path& file, const std::string& text) {
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string ReadLogWithoutTimes(const std::filesystem::path& file) {
+  static const std::regex time(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} )", std::regex::multiline);
+  return std::regex_replace(ReadFile(file), time, "");
 }
 
 AppResult AppRunner::Run(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) const {

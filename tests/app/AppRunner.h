@@ -16,6 +16,8 @@ struct AppResult {
 
 std::string ReadFile(const std::filesystem::path& file);
 void WriteFile(const std::filesystem::path& file, const std::string& text);
+// The lines of a log file without the local time each starts with, to compare the logs of two runs.
+std::string ReadLogWithoutTimes(const std::filesystem::path& file);
 
 // Runs the built executable in a folder of its own, with its standard output and error captured.
 class AppRunner {

@@ -146,8 +146,8 @@ TEST_F(AutoplayTest, ReplayOfARecordedRunEndsWithTheSameSaveAndLog) {
   ASSERT_EQ(replay.exitCode, 0) << replay.err;
   EXPECT_EQ(Save("replayed"), Save("played"));
   EXPECT_EQ(Save("replayed")["LevelData"]["LevelIndex"], 2);
-  EXPECT_EQ(app_test::ReadFile(DataDir("replayed") / "lanethrow.log"),
-            app_test::ReadFile(DataDir("played") / "lanethrow.log"));
+  EXPECT_EQ(app_test::ReadLogWithoutTimes(DataDir("replayed") / "lanethrow.log"),
+            app_test::ReadLogWithoutTimes(DataDir("played") / "lanethrow.log"));
 }
 
 }  // namespace

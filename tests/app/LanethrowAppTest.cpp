@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <iomanip>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,7 +52,7 @@ TEST_F(LanethrowAppTest, HelpListsEveryOptionAndEndsWell) {
   EXPECT_THAT(result.out, StartsWith("Usage: lanethrow"));
   for (const char* option : {"--data-dir", "--content", "--headless", "--screen", "--seed", "--frames", "--record",
                              "--replay", "--autoplay", "--levels", "--validate", "--print-save", "--screenshot",
-                             "--log-level", "--help"}) {
+                             "--fps", "--fast", "--log-level", "--help"}) {
     EXPECT_THAT(result.out, HasSubstr(option));
   }
 }
@@ -62,6 +66,27 @@ TEST_F(LanethrowAppTest, HeadlessRunOfSomeFramesLoadsTheStartSceneAndLogsToTheDa
   EXPECT_THAT(log, HasSubstr("[info] Loaded the scene scenes/AppTest\n"));
   EXPECT_THAT(log, HasSubstr("[info] The run ended after 30 frames.\n"));
   EXPECT_THAT(result.err, HasSubstr("[info] The run ended after 30 frames.")) << "the console shows the log too";
+}
+
+TEST_F(LanethrowAppTest, EachLineOfTheLogStartsWithItsLocalTimeToTheMillisecond) {
+  const std::time_t before = std::time(nullptr);
+  ASSERT_EQ(RunHeadless({"--frames", "2", "--log-level", "debug"}).exitCode, 0);
+  const std::time_t after = std::time(nullptr);
+
+  const std::string log = LogOf();
+  const std::regex line(R"((\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)\.\d{3} \[(debug|info|warning|error)\] \S.*)");
+  std::istringstream lines(log);
+  int count = 0;
+  for (std::string text; std::getline(lines, text); ++count) {
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(text, match, line)) << text;
+    std::tm time{};
+    std::istringstream(match[1].str()) >> std::get_time(&time, "%Y-%m-%d %H:%M:%S");
+    time.tm_isdst = -1;
+    const std::time_t logged = std::mktime(&time);
+    EXPECT_TRUE(logged >= before && logged <= after) << text << " is not the local time of the run";
+  }
+  EXPECT_GE(count, 3);
 }
 
 TEST_F(LanethrowAppTest, EachRunReplacesTheLogOfTheLastOne) {
@@ -123,7 +148,8 @@ TEST_F(LanethrowAppTest, ARecordedRunReplayedGivesTheSameRecordingLogAndSave) {
   EXPECT_EQ(app_test::ReadFile(first), app_test::ReadFile(kTestData / "Pointer.rec"));
   EXPECT_EQ(app_test::ReadFile(second), app_test::ReadFile(first));
   const std::string log = LogOf("first");
-  EXPECT_EQ(LogOf("second"), log);
+  EXPECT_EQ(app_test::ReadLogWithoutTimes(DataDir("second") / "lanethrow.log"),
+            app_test::ReadLogWithoutTimes(DataDir("first") / "lanethrow.log"));
   EXPECT_THAT(log, HasSubstr("seed 7 on a screen of 600 x 1000"));
   EXPECT_THAT(log, HasSubstr("[debug] Frame 3: pointer -1 move at (310.5, 520.25)\n"));
   EXPECT_THAT(log, HasSubstr("The run ended after 40 frames."));
@@ -177,6 +203,12 @@ INSTANTIATE_TEST_SUITE_P(
                       {"--headless", "--frames", "2", "--screenshot", "a.png"},
                       "--screenshot needs a window"},
         BadOptionCase{"ScreenshotWithoutFrames", {"--screenshot", "a.png"}, "--screenshot needs --frames N"},
+        BadOptionCase{"NoFps", {"--fps", "0"}, "--fps needs a whole number from 1 to 1000, not '0'"},
+        BadOptionCase{"FpsOverTheTop", {"--fps", "1001"}, "--fps needs a whole number from 1 to 1000, not '1001'"},
+        BadOptionCase{"FpsInWords", {"--fps", "sixty"}, "--fps needs a whole number from 1 to 1000, not 'sixty'"},
+        BadOptionCase{"HeadlessFps", {"--headless", "--frames", "2", "--fps", "30"}, "--fps needs a window"},
+        BadOptionCase{"HeadlessFast", {"--headless", "--frames", "2", "--fast"}, "--fast needs a window"},
+        BadOptionCase{"FpsAndFast", {"--fps", "30", "--fast"}, "--fps and --fast cannot go together"},
         BadOptionCase{"WindowReplay", {"--replay", "a.rec"}, "--replay needs --headless"},
         BadOptionCase{"ReplayWithSeed",
                       {"--headless", "--replay", "a.rec", "--seed", "3"},

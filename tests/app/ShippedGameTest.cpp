@@ -57,7 +57,10 @@ TEST_F(ShippedGameTest, TheBotWinsTheFirstThreeLevelsAndTheSaveHoldsWhatWasWon) 
                                        R"({"status":"complete","name":"Level002"})",
                                        R"({"status":"start","name":"Level003"})",
                                        R"({"status":"complete","name":"Level003"})"));
-  EXPECT_THAT(app_test::ReadFile(Data() / "lanethrow.log"), HasSubstr("Sending Level003 COMPLETED"));
+  EXPECT_THAT(app_test::ReadFile(Data() / "lanethrow.log"),
+              HasSubstr("[info] <color=#2AEC3A>Analytics:</color> Sending Level003 COMPLETED"));
+  EXPECT_THAT(result.err, HasSubstr("[info] Analytics: Sending Level003 COMPLETED"))
+      << "a console that is not a terminal shows the text without its tags";
 }
 
 TEST_F(ShippedGameTest, TheBotWinsAtLeastFourOfTheSixLevels) {
@@ -83,14 +86,14 @@ TEST_F(ShippedGameTest, ARecordedRunOfTheBotReplaysToTheSameSaveAndLog) {
   const std::filesystem::path recording = app.Folder() / "run.rec";
   ASSERT_EQ(Play({"--autoplay", "--levels", "2", "--record", recording.string()}).exitCode, 0);
   const nlohmann::json recordedSave = Save();
-  const std::string recordedLog = app_test::ReadFile(Data() / "lanethrow.log");
+  const std::string recordedLog = app_test::ReadLogWithoutTimes(Data() / "lanethrow.log");
   std::filesystem::remove_all(Data());
 
   const auto replay = Play({"--replay", recording.string()});
 
   ASSERT_EQ(replay.exitCode, 0) << replay.err;
   EXPECT_EQ(Save(), recordedSave);
-  EXPECT_EQ(app_test::ReadFile(Data() / "lanethrow.log"), recordedLog);
+  EXPECT_EQ(app_test::ReadLogWithoutTimes(Data() / "lanethrow.log"), recordedLog);
 }
 
 }  // namespace

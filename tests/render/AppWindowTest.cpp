@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "app/AppRunner.h"
@@ -46,5 +48,31 @@ TEST_F(AppWindowTest, ARecordedWindowRunNamesItsSeedScreenAndLength) {
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(app_test::ReadFile(recording), "lanethrow-input seed 5 screen 90x160\n4 end\n");
 }
+
+struct PaceCase {
+  std::string name;
+  std::vector<std::string> arguments;
+  friend void PrintTo(const PaceCase& value, std::ostream* out) { *out << value.name; }
+};
+
+// Window runs paced in each way end after their frames like any other.
+class AppWindowPaceTest : public AppWindowTest, public ::testing::WithParamInterface<PaceCase> {};
+
+TEST_P(AppWindowPaceTest, EndsAfterItsFrames) {
+  std::vector<std::string> arguments = GetParam().arguments;
+  arguments.insert(arguments.end(), {"--frames", "3"});
+
+  const auto result = RunInWindow(arguments);
+
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_THAT(result.err, HasSubstr("The run ended after 3 frames."));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pacing, AppWindowPaceTest,
+    ::testing::Values(PaceCase{"AtTheRefreshRate", {}}, PaceCase{"AtTheHighestFps", {"--fps", "1000"}},
+                      PaceCase{"RecordedAtTheHighestFps", {"--fps", "1000", "--record", "run.rec"}},
+                      PaceCase{"FastScreenshot", {"--fast", "--screenshot", "frame.png"}}),
+    [](const ::testing::TestParamInfo<PaceCase>& param) { return param.param.name; });
 
 }  // namespace
