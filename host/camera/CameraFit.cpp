@@ -41,7 +41,8 @@ struct FramingTarget {
 
 struct Framing {
   Vector3 position;
-  // How far in front of the view, along its forward axis, the farthest corner lies.
+  // How far in front of the view, along its forward axis, the nearest and the farthest corners lie.
+  float nearestDepth = 0.0f;
   float farthestDepth = 0.0f;
 };
 
@@ -133,9 +134,11 @@ Framing FrameBox(Vector3 boxMin, Vector3 boxMax, const FramingView& view, const 
   const double nearest = std::max(static_cast<double>(view.nearDistance), 1e-3);
   double backOff = std::max(LeastBackOff(across, depth), LeastBackOff(upwards, depth));
   for (const double cornerDepth : depth) backOff = std::max(backOff, nearest - cornerDepth);
+  double closest = std::numeric_limits<double>::infinity();
   double farthest = 0.0;
   for (double& cornerDepth : depth) {
     cornerDepth += backOff;
+    closest = std::min(closest, cornerDepth);
     farthest = std::max(farthest, cornerDepth);
   }
 
@@ -143,13 +146,17 @@ Framing FrameBox(Vector3 boxMin, Vector3 boxMax, const FramingView& view, const 
   const double shiftUp = CentredShift(upwards, depth);
   return {centre + right * static_cast<float>(shiftRight) + up * static_cast<float>(shiftUp) -
               forward * static_cast<float>(backOff),
-          static_cast<float>(farthest)};
+          static_cast<float>(closest), static_cast<float>(farthest)};
 }
 
 bool IsFiniteCorner(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // The far plane reaches past the farthest corner by this share, for what stands just behind the box.
 constexpr float kFarPlaneRoom = 1.1f;
+// The near plane comes up to this share of the nearest corner's depth: depth precision falls as the near plane
+// comes closer, and a camera backed off for a wide screen lost thin things lying just above the ground (lane
+// strips on grass) into it with the authored near plane.
+constexpr float kNearPlaneShare = 0.5f;
 
 }  // namespace
 
@@ -196,10 +203,12 @@ void CameraFit::Fit() {
     return Vector2{2.0f * pixels.x / screenSize.x - 1.0f, 2.0f * pixels.y / screenSize.y - 1.0f};
   };
   host::Transform& transform = Transform();
+  if (!authoredNearPlane_) authoredNearPlane_ = camera->NearClipPlane();
   const FramingView view{transform.Rotation(), Mathf::Tan(camera->FieldOfView() * Mathf::Deg2Rad * 0.5f),
-                         screenSize.x / screenSize.y, camera->NearClipPlane()};
+                         screenSize.x / screenSize.y, *authoredNearPlane_};
   const Framing framing = FrameBox(frameMin_, frameMax_, view, {toDevice(rect.Min()), toDevice(rect.Max())});
   transform.SetPosition(framing.position);
+  camera->SetNearClipPlane(Mathf::Max(*authoredNearPlane_, framing.nearestDepth * kNearPlaneShare));
   if (framing.farthestDepth > camera->FarClipPlane()) camera->SetFarClipPlane(framing.farthestDepth * kFarPlaneRoom);
 }
 

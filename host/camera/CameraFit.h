@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "host/math/Vector2.h"
 #include "host/math/Vector3.h"
 #include "host/scene/Component.h"
@@ -12,9 +14,10 @@ class TypeRegistry;
 }
 
 // Places the host::Camera of its object so that a world-space box fills the part of the screen the HUD leaves
-// free. The camera keeps its rotation and field of view; only its position moves (and its far plane grows when
-// the box reaches beyond it). The fit is made when the box is framed and again at the start of the first frame
-// after the screen changes size.
+// free. The camera keeps its rotation and field of view; only its position moves, with its clip planes: the near
+// plane comes up to half the distance to the box (never below the near plane the first fit found), the far plane
+// grows when the box reaches beyond it and never shrinks. The fit is made when the box is framed and again at the
+// start of the first frame after the screen changes size.
 class CameraFit final : public Component {
  public:
   // The HUD's bands along the screen's edges, in units of a canvas scaled for `referenceResolution` the way a
@@ -56,6 +59,7 @@ class CameraFit final : public Component {
   Vector3 frameMin_;
   Vector3 frameMax_;
   bool hasFrame_ = false;
+  std::optional<float> authoredNearPlane_;
   int fittedWidth_ = 0;
   int fittedHeight_ = 0;
 };

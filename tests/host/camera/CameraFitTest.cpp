@@ -200,16 +200,21 @@ TEST_F(CameraFitTest, DisabledFitKeepsItsPlacementThroughAResize) {
   ExpectFilled(kFieldMin, kFieldMax);
 }
 
-TEST_F(CameraFitTest, FarPlaneGrowsToTheFarthestCornerAndNeverShrinks) {
+TEST_F(CameraFitTest, ClipPlanesCloseInOnTheBoxWithTheFarPlaneNeverShrinkingNorTheNearBelowItsAuthoredValue) {
   SetScreen(720, 1280);
+  camera->SetNearClipPlane(0.5f);
   camera->SetFarClipPlane(20.0f);
   fit->Frame({-30, 0, 0}, {30, 1, 60});
   EXPECT_GT(camera->FarClipPlane(), 20.0f);
+  EXPECT_GT(camera->NearClipPlane(), 0.5f) << "closer to the box, for depth precision";
   ExpectFilled({-30, 0, 0}, {30, 1, 60});
 
   camera->SetFarClipPlane(1000.0f);
-  fit->Frame(kFieldMin, kFieldMax);
+  const Vector3 point{1, 0, 5};
+  fit->Frame(point, point);
   EXPECT_EQ(camera->FarClipPlane(), 1000.0f);
+  EXPECT_EQ(camera->NearClipPlane(), 0.5f) << "from the authored near plane, not the last fit's";
+  EXPECT_GE(camera->WorldToScreenPoint(point).z, 0.5f - 1e-4f);
 }
 
 bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -223,7 +228,6 @@ TEST_F(CameraFitTest, DegenerateBoxesAndScreensLeaveAFinitePlacement) {
   const host::ui::Rect rect = fit->FramingRect();
   EXPECT_NEAR(shown.x, rect.Center().x, 1.0f);
   EXPECT_NEAR(shown.y, rect.Center().y, 1.0f);
-  EXPECT_GE(shown.z, camera->NearClipPlane() - 1e-4f);
 
   fit->Frame(kFieldMax, kFieldMin);
   ExpectFilled(kFieldMin, kFieldMax);
