@@ -3,6 +3,7 @@
 #include "game/flow/BatchInstaller.h"
 #include "game/flow/CameraController.h"
 #include "game/flow/EndGameController.h"
+#include "game/flow/FieldCameraFit.h"
 #include "game/flow/FinderInstaller.h"
 #include "game/flow/HapticsManager.h"
 #include "game/flow/InputTypes.h"
@@ -19,6 +20,7 @@ void RegisterFlowTypes(host::content::TypeRegistry& registry) {
   FinderInstaller::RegisterType(registry);
   KeepAcrossLoads::RegisterType(registry);
   CameraController::RegisterType(registry);
+  FieldCameraFit::RegisterType(registry);
   HapticsManager::RegisterType(registry);
   EndGameController::RegisterType(registry);
   LevelEndRewardGiver::RegisterType(registry);

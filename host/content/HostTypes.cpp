@@ -2,6 +2,7 @@
 
 #include "host/animation/Animator.h"
 #include "host/camera/Camera.h"
+#include "host/camera/CameraFit.h"
 #include "host/content/ProjectSettings.h"
 #include "host/graphics/MeshRenderer.h"
 #include "host/particles/ParticleEffect.h"
@@ -15,6 +16,7 @@ void RegisterHostTypes(TypeRegistry& registry) {
   ProjectSettings::RegisterType(registry);
   Animator::RegisterType(registry);
   Camera::RegisterType(registry);
+  CameraFit::RegisterType(registry);
   MeshRenderer::RegisterType(registry);
   ParticleEffect::RegisterType(registry);
   physics::RegisterPhysicsTypes(registry);

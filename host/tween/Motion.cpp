@@ -10,7 +10,7 @@ namespace host::tween::detail {
 
 namespace {
 
-Vector4 FromVector3(Vector3 v) { return {v.x, v.y, v.z, 0.0f}; }
+Vector4 OffsetToVector4(Vector3 v) { return {v.x, v.y, v.z, 0.0f}; }
 
 Vector4 ShortWayEnd(Vector4 start, Vector4 end) {
   return {start.x + Mathf::DeltaAngle(start.x, end.x), start.y + Mathf::DeltaAngle(start.y, end.y),
@@ -124,9 +124,9 @@ Vector4 MotionValue(const Motion& motion, const ShakePath& path, int increments,
       return position;
     }
     case MotionKind::Punch:
-      return motion.start + FromVector3(PunchOffset(motion, eased));
+      return motion.start + OffsetToVector4(PunchOffset(motion, eased));
     case MotionKind::Shake:
-      return motion.start + FromVector3(ShakeOffset(path, eased));
+      return motion.start + OffsetToVector4(ShakeOffset(path, eased));
   }
   return motion.start;
 }

@@ -44,7 +44,7 @@ TEST(FirstLevelScreenshotTest, Frame60ShowsThePlayerTheEnemiesAndTheHud) {
   const auto picture = host::DecodePng(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   ASSERT_TRUE(picture.has_value());
 
-  EXPECT_GT(CountIn(*picture, 0.35f, 0.45f, 0.65f, 0.65f, Blue), 500) << "the player's unit";
+  EXPECT_GT(CountIn(*picture, 0.35f, 0.6f, 0.65f, 0.8f, Blue), 500) << "the player's unit";
   EXPECT_EQ(CountIn(*picture, 0.25f, 0.1f, 0.75f, 0.4f, Blue), 0) << "nothing blue among the enemies";
   EXPECT_GT(CountIn(*picture, 0.0f, 0.12f, 1.0f, 0.4f, Red), 300) << "the enemies";
   EXPECT_EQ(CountIn(*picture, 0.0f, 0.5f, 1.0f, 1.0f, Red), 0) << "no enemy on the player's side";
