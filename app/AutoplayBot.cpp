@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "game/battle/EnemiesController.h"
 #include "game/battle/PositioningController.h"
 #include "game/flow/CameraController.h"
@@ -109,9 +111,10 @@ void AutoplayBot::PlayBattle(std::vector<host::ui::PointerInputEvent>& events) {
   } else if (!player_->Draggable()->isUpdatesPosition && !shooter_->IsCharging()) {
     // The press came before the controller listened (the level's first frame): press again.
     Lift(events);
-  } else if (ReadyToThrowAt(*enemy) || ChargedPastLaneOf(*enemy)) {
+  } else if (const bool aimed = ReadyToThrowAt(*enemy); aimed || ChargedPastLaneOf(*enemy)) {
     MoveTo(events, point);
     Lift(events);
+    LogThrow(aimed ? "aimed" : "overcharged", *enemy);
   } else {
     MoveTo(events, point);
   }
@@ -151,6 +154,13 @@ bool AutoplayBot::ReadyToThrowAt(const EnemyEntityBase& enemy) const {
 // The enemy changed lanes after the charge passed its lane: throw and charge again.
 bool AutoplayBot::ChargedPastLaneOf(const EnemyEntityBase& enemy) const {
   return shooter_->IsCharging() && SelectedLane() > LaneOf(enemy);
+}
+
+// For the log of a run: what the bot's hold selected and where its target stood.
+void AutoplayBot::LogThrow(const char* kind, const EnemyEntityBase& enemy) const {
+  if (!engine_.Log().Enabled(host::LogLevel::Debug)) return;
+  engine_.Log().Debug(fmt::format("Autoplay throw, {}: power {:.2f} selects lane {}; the target stands in lane {}.", kind,
+                                  shooter_->AccumulatedPower(), SelectedLane(), LaneOf(enemy)));
 }
 
 int AutoplayBot::SelectedLane() const { return shooter_->RowFor(shooter_->AccumulatedPower()); }

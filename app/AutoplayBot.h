@@ -48,6 +48,7 @@ class AutoplayBot {
   bool ReadyToThrowAt(const EnemyEntityBase& enemy) const;
   bool ChargedPastLaneOf(const EnemyEntityBase& enemy) const;
   int SelectedLane() const;
+  void LogThrow(const char* kind, const EnemyEntityBase& enemy) const;
   int LaneOf(const EnemyEntityBase& enemy) const;
 
   void Press(std::vector<host::ui::PointerInputEvent>& events, host::Vector2 point);

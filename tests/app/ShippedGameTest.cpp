@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,14 +65,21 @@ TEST_F(ShippedGameTest, TheBotWinsTheFirstThreeLevelsAndTheSaveHoldsWhatWasWon) 
       << "a console that is not a terminal shows the text without its tags";
 }
 
-TEST_F(ShippedGameTest, TheBotWinsAtLeastFourOfTheSixLevels) {
-  const auto result = Play({"--autoplay", "--levels", "6", "--seed", "1"});
+TEST_F(ShippedGameTest, TheBotWinsTheFirstFiveLevelsHoldingEachThrowForTheLaneOfItsTarget) {
+  const auto result = Play({"--autoplay", "--levels", "5", "--seed", "1", "--log-level", "debug"});
 
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  int won = 0;
-  for (std::size_t at = result.out.find(": won"); at != std::string::npos; at = result.out.find(": won", at + 1)) ++won;
-  EXPECT_GE(won, 4) << result.out;
-  EXPECT_THAT(result.out, HasSubstr("Level 6: "));
+  EXPECT_EQ(result.out, "Level 1: won\nLevel 2: won\nLevel 3: won\nLevel 4: won\nLevel 5: won\n");
+  const std::regex aimed(R"(Autoplay throw, aimed: power ([0-9.]+) selects lane (-?\d+); the target stands in lane (\d+)\.)");
+  const std::string log = app_test::ReadFile(Data() / "lanethrow.log");
+  std::set<int> lanes;
+  for (auto it = std::sregex_iterator(log.begin(), log.end(), aimed); it != std::sregex_iterator(); ++it) {
+    const int selected = std::stoi((*it)[2]);
+    EXPECT_EQ(selected, std::stoi((*it)[3])) << (*it)[0];
+    EXPECT_GE(std::stof((*it)[1]), 0.5f) << "a tap selects no lane";
+    lanes.insert(selected);
+  }
+  EXPECT_GE(lanes.size(), 3u) << "throws held for lanes at several depths";
 }
 
 TEST_F(ShippedGameTest, ThePlayerWhoNeverTouchesTheScreenLosesTheFirstLevelAndKeepsAQuarterOfItsReward) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/GameTypes.h"
 #include "game/flow/CameraController.h"
@@ -79,5 +80,13 @@ class ShippedGame {
   }
   host::ui::PointerInput& Pointers() { return engine.Service<host::ui::PointerInput>(); }
 };
+
+// The index of every level of the shipped level list, for tests that go through all of them.
+inline std::vector<int> ShippedLevelIndices() {
+  ShippedGame game;
+  std::vector<int> indices;
+  for (int index = 0; index < game.LevelCount(); ++index) indices.push_back(index);
+  return indices;
+}
 
 }  // namespace test
