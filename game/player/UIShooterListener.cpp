@@ -54,5 +54,9 @@ void UIShooterListener::TickUpdate() {
   const host::Vector3 p = targetPosition->Position();
   const bool nearLeftEdge = host::Vector3::Distance(p, leftEdge) <= offsetCheckDistance;
   const host::Vector3 offset = nearLeftEdge ? playerRightOffset : playerLeftOffset;
+  // The gauge grows away from the unit from its side's edge, so that it never covers a unit that
+  // the camera shows small.
+  const float sideEdge = offset.x < 0.0f ? 1.0f : 0.0f;
+  if (rectTransform->Pivot().x != sideEdge) rectTransform->SetPivot({sideEdge, rectTransform->Pivot().y});
   PlaceAtScreenPointOf(cam, *rectTransform, p + offset);
 }

@@ -9,6 +9,7 @@
 #include "game/player/UIShooterListener.h"
 #include "host/content/SceneFiles.h"
 #include "host/scene/Transform.h"
+#include "host/ui/RectTransform.h"
 #include "support/GameEngine.h"
 
 namespace {
@@ -83,6 +84,15 @@ TEST_F(PowerGaugeTest, ItSitsBesideTheUnitAndFlipsSidesNearTheLanesLeftEdge) {
   player->Transform().SetPosition({-1.9f, 0, 0});
   engine.Tick();
   ExpectGaugeAt(host::Vector3{-1.9f, 0, 0} + host::Vector3{1, 1, 0});
+}
+
+TEST_F(PowerGaugeTest, ItGrowsAwayFromTheUnitFromTheEdgeOnTheUnitsSide) {
+  shooter->SetAccumulatedPower(1.0f);
+  engine.Tick();
+  EXPECT_EQ(gauge->GetComponent<host::ui::RectTransform>()->Pivot().x, 0.0f) << "right of the unit";
+  player->Transform().SetPosition({-2.0f, 0, 0});
+  engine.Tick();
+  EXPECT_EQ(gauge->GetComponent<host::ui::RectTransform>()->Pivot().x, 1.0f) << "left of the unit";
 }
 
 TEST_F(PowerGaugeTest, AHiddenGaugeIsNotMoved) {
