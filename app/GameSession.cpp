@@ -8,6 +8,7 @@
 #include "host/content/ProjectStart.h"
 #include "host/content/TypeRegistry.h"
 #include "host/platform/PersistentData.h"
+#include "host/ui/SpriteLibrary.h"
 
 GameSession::GameSession(const Options& options, host::EngineOptions engineOptions)
     : options_(options), engine_(engineOptions) {
@@ -18,6 +19,8 @@ GameSession::GameSession(const Options& options, host::EngineOptions engineOptio
   RegisterGameTypes(engine_.Service<host::content::TypeRegistry>());
   engine_.Service<host::content::AssetDatabase>().SetSource(
       std::make_unique<host::content::FolderSource>(options.contentDir));
+  // Pictures come with the rest of the content, not from the folder this build was made in.
+  engine_.Service<host::ui::SpriteLibrary>().SetFolder(options.contentDir / "sprites");
   engine_.Service<host::PersistentData>().SetPath(options.dataDir);
   engine_.Scenes().SceneLoaded.Add(this, &GameSession::LogSceneLoaded);
 }

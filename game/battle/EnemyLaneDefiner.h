@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/math/Vector3.h"
 #include "host/scene/Component.h"
 
 namespace host::content {
@@ -14,6 +15,9 @@ class EnemyLaneDefiner : public host::Component {
   int CellsInLane() const { return cellsInLane; }
   float HalfWidth() const { return halfWidth; }
   float Separation() const { return separation; }
+  // Where cell x of lane y stands, from the transform as it is now: the first cell of a lane
+  // `halfWidth` left of its middle line, the last as far right, lane y `separation` * y ahead.
+  host::Vector3 CellCentre(int x, int y) const;
 
   static void RegisterType(host::content::TypeRegistry& registry);
 

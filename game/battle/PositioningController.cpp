@@ -30,20 +30,11 @@ void PositioningController::InitGrid() {
   const EnemyLaneDefiner& definer = *_laneDefiner;
   const int cells = definer.CellsInLane();
   const int lanes = definer.LanesCount();
-  const float halfWidth = definer.HalfWidth();
-  const float separation = definer.Separation();
-  const host::Transform& frame = definer.Transform();
-  const host::Vector3 origin = frame.Position();
-  const host::Vector3 right = frame.Right();
-  const host::Vector3 forward = frame.Forward();
-
   _cellsPos = Array2DPseudo<host::Vector3>(cells, lanes);
-  const float step = cells >= 2 ? (halfWidth + halfWidth) / static_cast<float>(cells - 1) : 0.0f;
   allPoints.clear();
   for (int y = 0; y < lanes; ++y) {
     for (int x = 0; x < cells; ++x) {
-      const host::Vector3 centre = forward * (separation * static_cast<float>(y)) +
-                                   ((origin - right * halfWidth) + right * (step * static_cast<float>(x)));
+      const host::Vector3 centre = definer.CellCentre(x, y);
       _cellsPos(x, y) = centre;
       allPoints.push_back(centre);
     }

@@ -29,15 +29,13 @@ struct FieldExtent {
   }
 };
 
-// The grid's outermost cells, where PositioningController lays them out: the first cell of a lane on its left end,
-// the last on its right end (a lane of one cell has it on the left end), lanes `Separation()` apart along forward.
+// The grid's four outermost cells bound it.
 void IncludeEnemyGrid(const EnemyLaneDefiner& lanes, float sideMargin, FieldExtent& extent) {
-  const host::Transform& frame = lanes.Transform();
-  const host::Vector3 right = frame.Right();
-  const host::Vector3 leftEnd = frame.Position() - right * lanes.HalfWidth();
-  const host::Vector3 rightEnd = lanes.CellsInLane() >= 2 ? frame.Position() + right * lanes.HalfWidth() : leftEnd;
-  const host::Vector3 toLastLane = frame.Forward() * (lanes.Separation() * static_cast<float>(lanes.LanesCount() - 1));
-  for (const host::Vector3 cell : {leftEnd, rightEnd, leftEnd + toLastLane, rightEnd + toLastLane}) {
+  const host::Vector3 right = lanes.Transform().Right();
+  const int lastCell = lanes.CellsInLane() - 1;
+  const int lastLane = lanes.LanesCount() - 1;
+  for (const host::Vector3 cell : {lanes.CellCentre(0, 0), lanes.CellCentre(lastCell, 0), lanes.CellCentre(0, lastLane),
+                                   lanes.CellCentre(lastCell, lastLane)}) {
     extent.IncludeSpan(cell, right, sideMargin);
   }
 }

@@ -114,6 +114,18 @@ TEST_F(LanethrowAppTest, WithoutDataDirTheSaveAndLogGoToTheXdgDataFolder) {
   EXPECT_TRUE(std::filesystem::exists(xdg / "lanethrow" / "lanethrow.log"));
 }
 
+TEST_F(LanethrowAppTest, PicturesAreReadFromTheContentFolderItIsGiven) {
+  const std::filesystem::path content = app.Folder() / "content";
+  std::filesystem::copy(LANETHROW_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+  std::filesystem::remove(content / "sprites" / "Coin.png");
+
+  const auto result = app.Run({"--headless", "--frames", "5", "--content", content.string(), "--data-dir",
+                               DataDir().string()});
+
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_THAT(LogOf(), HasSubstr("no file " + (content / "sprites" / "Coin.png").string()));
+}
+
 TEST_F(LanethrowAppTest, PrintSaveShowsThePlainRecordThoughTheFileMayBeScrambled) {
   const auto result = app.Run({"--print-save", "--data-dir", DataDir().string()});
 
