@@ -116,6 +116,17 @@ TEST_P(ShippedAim, AHoldSelectingTheLaneHitsItsEnemyAndPassesOverTheNearerOne) {
   EXPECT_FALSE(WasHit(*bystander)) << "the enemy one lane nearer, in the same column";
 }
 
+TEST_P(ShippedAim, AThrowAtAnEmptyLaneComesDownBeforeTheNextOne) {
+  const int lane = GetParam().lane;
+  if (lane == 0) GTEST_SKIP() << "no empty lane in front of the nearest";
+  bystander->Transform().SetPosition({60, 0, 0});
+  game.engine.Tick();
+
+  ThrowHolding(FramesSelecting(lane - 1));
+
+  EXPECT_FALSE(WasHit(*target)) << "the enemy one lane beyond the empty lane the charge selected";
+}
+
 // The target stands in the nearest lane.
 using ShippedTap = ShippedAim;
 
