@@ -29,7 +29,8 @@ void LandingMarker::OnLateUpdate() {
 }
 
 void LandingMarker::ShowPower(float power) {
-  shown_ = power >= kShownFromPower;
+  // Shown with the gauge, so that both appear together.
+  shown_ = power >= UIShooterListener::kShownFromPower;
   view->SetActive(shown_);
   if (shown_) Place();
 }

@@ -2,6 +2,7 @@
 
 #include "game/player/PlayerEntity.h"
 #include "game/player/PlayerShooter.h"
+#include "game/player/UIShooterListener.h"
 #include "host/core/Ref.h"
 #include "host/scene/Component.h"
 #include "host/scene/GameObject.h"
@@ -15,9 +16,6 @@ class TypeRegistry;
 // depth of the lane the power selects, and its spot follows the hand's column across that lane.
 class LandingMarker : public host::Component {
  public:
-  // The power from which the gauge shows too, so that both appear together.
-  static constexpr float kShownFromPower = 0.05f;
-
   bool IsShown() const { return shown_; }
 
   static void RegisterType(host::content::TypeRegistry& registry);

@@ -43,7 +43,7 @@ void UIShooterListener::OnDestroy() {
 }
 
 void UIShooterListener::SetValue(float value) {
-  isActive = value >= 0.05f;
+  isActive = value >= kShownFromPower;
   view->SetActive(isActive);
   slider->SetFillAmount(FillFraction(value, maxValue));
 }

@@ -21,6 +21,9 @@ class TypeRegistry;
 // power, flipping to the other side of the unit near the lane's left edge.
 class UIShooterListener : public host::Component, public IOnTickUpdater {
  public:
+  // Below this power the gauge hides.
+  static constexpr float kShownFromPower = 0.05f;
+
   void SetMax(int value) { maxValue = static_cast<float>(value); }
   void SetValue(float value);
   void TickUpdate() override;

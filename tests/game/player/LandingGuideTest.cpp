@@ -48,7 +48,7 @@ TEST_F(LandingGuide, TheMarkerStepsFromLaneToLaneAsThePowerGrowsAndHidesOnTheThr
   std::vector<float> depths;
   for (int frame = 0; frame < 150; ++frame) {
     game.engine.Tick();
-    ASSERT_TRUE(marker.IsShown() || shooter->AccumulatedPower() < LandingMarker::kShownFromPower);
+    ASSERT_TRUE(marker.IsShown() || shooter->AccumulatedPower() < UIShooterListener::kShownFromPower);
     const float depth = marker.Transform().Position().z;
     if (marker.IsShown() && (depths.empty() || depths.back() != depth)) depths.push_back(depth);
   }
