@@ -13,6 +13,7 @@
 #include "host/content/TypeRegistry.h"
 #include "host/platform/Screen.h"
 #include "host/ui/PointerInput.h"
+#include "support/ShippedLevelList.h"
 #include "support/TestEngine.h"
 
 namespace test {
@@ -80,13 +81,5 @@ class ShippedGame {
   }
   host::ui::PointerInput& Pointers() { return engine.Service<host::ui::PointerInput>(); }
 };
-
-// The index of every level of the shipped level list, for tests that go through all of them.
-inline std::vector<int> ShippedLevelIndices() {
-  ShippedGame game;
-  std::vector<int> indices;
-  for (int index = 0; index < game.LevelCount(); ++index) indices.push_back(index);
-  return indices;
-}
 
 }  // namespace test

@@ -35,11 +35,8 @@ std::string Name(const ::testing::TestParamInfo<LevelLane>& info) {
 
 std::vector<LevelLane> EveryLaneOfEveryLevel() {
   std::vector<LevelLane> cases;
-  test::ShippedGame game;
-  for (int level = 0; level < game.LevelCount(); ++level) {
-    game.LoadLevel(level);
-    const int lanes = game.Find<PositioningController>().CellsPos().Size().y;
-    for (int lane = 0; lane < lanes; ++lane) cases.push_back({level, lane});
+  for (const test::ShippedLevel& level : test::ShippedLevels()) {
+    for (int lane = 0; lane < level.lanes; ++lane) cases.push_back({level.index, lane});
   }
   return cases;
 }
