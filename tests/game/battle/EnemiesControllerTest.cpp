@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/battle/EnemiesController.h"
 #include "game/battle/EnemyTestSupport.h"
@@ -95,6 +96,20 @@ TEST(EnemiesControllerTest, ThePlayersDeathStopsTheEnemiesStillRegistered) {
   EXPECT_THAT(level.journal, ElementsAre("A throws 5", "B throws 5"));
   EXPECT_EQ(dynamic_cast<enemy_test::CountingShooter&>(*level.EnemyNamed("A").Shooter()).throws, 0);
   EXPECT_EQ(level.HeldBy(level.EnemyNamed("A")), (Vector2Int{-1, -1}));
+}
+
+TEST(EnemiesControllerTest, ThePlayersDeathStopsTheLivingEnemiesInTheRostersOrder) {
+  std::vector<std::string> stopped;  // outlives the level, whose end interrupts the shooters again
+  EnemyLevel level(Enemy("A", 0, 0, kQuick) + ", " + Enemy("B", 2, 0, kQuick) + ", " + Enemy("C", 4, 0, kQuick));
+  for (const char* name : {"A", "B", "C"}) {
+    dynamic_cast<enemy_test::CountingShooter&>(*level.EnemyNamed(name).Shooter()).interrupts = &stopped;
+  }
+  level.Kill(level.EnemyNamed("B"));
+  stopped.clear();
+
+  level.KillPlayer();
+
+  EXPECT_THAT(stopped, ElementsAre("A", "C"));
 }
 
 TEST(EnemiesControllerTest, WithoutAutoActivationNoEnemyActsUntilActivated) {

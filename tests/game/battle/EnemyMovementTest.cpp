@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "game/battle/PositioningController.h"
 #include "host/content/SceneFiles.h"
 #include "host/content/Template.h"
+#include "host/core/Random.h"
 #include "host/scene/Transform.h"
 #include "host/tween/TweenManager.h"
 #include "support/GameEngine.h"
@@ -102,6 +104,26 @@ TEST_F(EnemyMovementTest, AnOrdinaryMoveTakesTheOnlyFreeNeighbourAndLandsOnItsCe
 
   EXPECT_EQ(PositionOf(mover), Centre({1, 0}));
   EXPECT_THAT(journal, ElementsAre("Jumper starts", "Jumper lands"));
+}
+
+// From (1, 1) of an empty grid the free neighbours are, in order: left, previous lane, right, next
+// lane; the move takes the one at the seeded draw from 0 up to but excluding their count.
+TEST_F(EnemyMovementTest, AnOrdinaryMoveTakesTheNeighbourAtTheSeededDrawOfItsIndex) {
+  const std::vector<Vector2Int> neighbours{{0, 1}, {1, 0}, {2, 1}, {1, 2}};
+  EnemyMovementComponent& mover = Place("Jumper", {1, 1});
+  std::vector<bool> taken(neighbours.size(), false);
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    grid->MoveReservation(mover, {1, 1});
+    mover.Transform().SetPosition(Centre({1, 1}));
+    engine.Random().SetSeed(seed);
+    const auto expected = static_cast<std::size_t>(host::Random(seed).Range(0, 4));
+
+    ASSERT_TRUE(mover.TryMoveLegally(nullptr));
+
+    EXPECT_EQ(HeldBy(mover), neighbours[expected]) << "seed " << seed;
+    taken[expected] = true;
+  }
+  EXPECT_EQ(taken, std::vector<bool>(neighbours.size(), true)) << "every neighbour, the last one too, can be drawn";
 }
 
 TEST_F(EnemyMovementTest, MoveStartComesBeforeTheReservationMovesAndOnceOnlyListenersRunFirstAndOnce) {

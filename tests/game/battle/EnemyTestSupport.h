@@ -33,11 +33,17 @@ class ProbedEnemy : public EnemyEntityBase {
   using EnemyEntityBase::throwsToMove;
 };
 
-// Counts its throws instead of taking projectiles from a pool.
+// Counts its throws instead of taking projectiles from a pool; names its object in `interrupts`,
+// when given, each time it is interrupted.
 class CountingShooter : public EnemyShooterComponent {
  public:
   void ShootAt(host::Vector3) override { ++throws; }
+  void Interrupt() override {
+    EnemyShooterComponent::Interrupt();
+    if (interrupts != nullptr) interrupts->push_back(GameObject().Name());
+  }
   int throws = 0;
+  std::vector<std::string>* interrupts = nullptr;
 };
 
 // The level services the enemies reach: the outcome (wins and defeats, with the roster's count at

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
 #include "game/flow/HapticsManager.h"
+#include "game/persistence/SaveTestSupport.h"
 #include "game/persistence/StrongboxEntity.h"
 #include "support/GameEngine.h"
 
@@ -45,6 +49,26 @@ TEST_F(HapticsManagerTest, EverySwitchWritesTheSave) {
   EXPECT_EQ(Played(host::HapticPattern::LightImpact), 1);
   EXPECT_TRUE(StrongboxEntity::Save().Settings.isVibrationAllowed);
 }
+
+class HapticsCreationTest : public HapticsManagerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HapticsCreationTest, CreationWritesTheSavedSwitchToTheSaveFileOnce) {
+  StrongboxEntity::Save().Settings.isVibrationAllowed = GetParam();
+  const std::filesystem::path file = fixture.dataFolder.Path() / "Prog" / "SData.json";
+  std::filesystem::remove(file);
+  int writes = 0;
+  StrongboxEntity::OnSavedSave().Add(&writes, [&] { ++writes; });
+
+  CreateFacade();
+
+  EXPECT_EQ(writes, 1);
+  ASSERT_TRUE(std::filesystem::exists(file)) << "written even though the value did not change";
+  EXPECT_EQ(nlohmann::json::parse(test::ReadFile(file))["Settings"]["isVibrationAllowed"], GetParam());
+  EXPECT_EQ(device.IsActive(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, HapticsCreationTest, ::testing::Bool(),
+                         [](const auto& param) { return param.param ? "On" : "Off"; });
 
 TEST_F(HapticsManagerTest, PatternsPlayBeforeTheFacadeIsCreated) {
   StrongboxEntity::Save().Settings.isVibrationAllowed = false;

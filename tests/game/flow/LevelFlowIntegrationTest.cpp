@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -20,6 +21,11 @@ using ::testing::ElementsAre;
 // enemies, 10 coins) and then "Duel" (one enemy, 1 coin).
 class LevelFlowIntegrationTest : public ::testing::Test {
  protected:
+  LevelFlowIntegrationTest() : battle(nullptr) {}
+  // The same project with some files replaced first.
+  explicit LevelFlowIntegrationTest(const std::function<void(host::content::MemorySource&)>& replace)
+      : battle(replace) {}
+
   std::string ActiveScene() { return battle.engine.Scenes().ActiveScene()->Path(); }
   Window* CurrentWindow() { return battle.Windows().CurrentWindow(); }
   // The text of the named object inside the current window.
@@ -104,5 +110,47 @@ TEST_F(LevelFlowIntegrationTest, ADefeatOpensTheDefeatWindowPaysTheReducedReward
   EXPECT_TRUE(battle.game.log.Contains(host::LogLevel::Info,
                                   "<color=#2AEC3A>Analytics:</color> Sending Level001 STARTED. Attempts count:2."));
 }
+
+// Whether the defeat window's restart button counts as the player's own restart.
+struct RetryCase {
+  const char* name;
+  bool isUsersWill;
+  const char* reportAfterRetry;
+};
+
+class RetryButtonTest : public LevelFlowIntegrationTest, public ::testing::WithParamInterface<RetryCase> {
+ protected:
+  RetryButtonTest()
+      : LevelFlowIntegrationTest([](host::content::MemorySource& files) {
+          std::string window = *files.Read("templates/DefeatWindow.json");
+          const std::string button = R"("$type": "Restart")";
+          window.replace(window.find(button), button.size(),
+                         button + R"(, "isUsersWill": )" + (GetParam().isUsersWill ? "true" : "false"));
+          files.Set("templates/DefeatWindow.json", window);
+        }) {}
+};
+
+TEST_P(RetryButtonTest, TheReloadedLevelReportsARestartOnlyForThePlayersOwnRestart) {
+  battle.player->Health()->TakeDamage(1000.0f);
+  battle.Frames(10);
+  const std::size_t eventsBefore = AnalyticsLines().size();
+
+  battle.Tap(ButtonIn("Retry"));
+  battle.WaitForLevel();
+
+  EXPECT_EQ(ActiveScene(), "scenes/Battle");
+  EXPECT_TRUE(battle.game.log.Contains(host::LogLevel::Info, GetParam().reportAfterRetry));
+  const bool startSent = AnalyticsLines().size() > eventsBefore;
+  EXPECT_EQ(startSent, !GetParam().isUsersWill) << "a restart is logged but not sent";
+  EXPECT_FALSE(battle.engine.Scenes().FindObjectOfType<LevelManager>()->IsRestartingLevel());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, RetryButtonTest,
+    ::testing::Values(
+        RetryCase{"ARetry", false, "<color=#2AEC3A>Analytics:</color> Sending Level001 STARTED. Attempts count:2."},
+        RetryCase{"ThePlayersOwnRestart", true,
+                  "<color=#2AEC3A>Analytics:</color> Sending Level001 RESTARTED. Attempts count:3."}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

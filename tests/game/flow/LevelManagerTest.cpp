@@ -204,6 +204,36 @@ TEST_F(LevelManagerTest, AnUnknownScenePathEndsTheLoadWithAnErrorAndNoLevelStart
   EXPECT_EQ(rig.ActivePath(), "scenes/Start");
 }
 
+TEST_F(LevelManagerTest, ASceneThatFailsToBuildEndsTheLoadWithAnErrorAndNoLevelStart) {
+  rig.game.AddFile("scenes/Broken", R"({"scene": [{"name": "Odd", "components": [{"$type": "NoSuchComponent"}]}]})");
+  rig.game.AddFile("levels/Broken", R"({"$type": "LevelData", "gameScene": {"scenePath": "scenes/Broken"}})");
+  host::content::RegisterSceneFiles(rig.engine);
+  rig.levels->levelDatas.push_back(&rig.game.Load<LevelData>("levels/Broken"));
+  rig.Journal().clear();
+
+  rig.levels->LoadLevel(3);
+  rig.engine.RunFrames(3);
+
+  EXPECT_THAT(rig.Journal(), ElementsAre("preload"));
+  ASSERT_GE(rig.game.log.Count(host::LogLevel::Error), 1);
+  EXPECT_THAT(rig.game.log.Entries().back().text, HasSubstr("NoSuchComponent"));
+  EXPECT_EQ(rig.ActivePath(), "scenes/Start");
+}
+
+TEST_F(LevelManagerTest, AnErrorInsideTheLoadEndsItAsAnUnhandledErrorAndLeavesThePreloadRaised) {
+  rig.levels->OnLevelStartPreLoad.Add(this, [] { throw std::runtime_error("the disc is full"); });
+  rig.Journal().clear();
+
+  EXPECT_NO_THROW(rig.levels->LoadLevel(1));
+  rig.engine.RunFrames(3);
+
+  EXPECT_THAT(rig.Journal(), ElementsAre("preload")) << "no load and no level start follow";
+  EXPECT_EQ(rig.ActivePath(), "scenes/Start");
+  ASSERT_EQ(rig.game.log.Count(host::LogLevel::Error), 1);
+  EXPECT_THAT(rig.game.log.Entries().back().text, HasSubstr("Unhandled error"));
+  EXPECT_THAT(rig.game.log.Entries().back().text, HasSubstr("the disc is full"));
+}
+
 TEST_F(LevelManagerTest, WinningRaisesTheSavedIndexAndTheCaptionFollowsAtOnce) {
   Load("levels/Level3");
   auto* caption = rig.engine.Scenes().FindObjectOfType<UILevelShower>();

@@ -45,6 +45,19 @@ TEST_F(PlayerEntityTest, AStunWhileChargingCancelsTheChargeAndEndsTwoSecondsOfGa
   EXPECT_THAT(journal, ElementsAre("stun 3", "end 23"));
 }
 
+TEST_F(PlayerEntityTest, AStunEndsTheDragBeforeItIsAnnouncedAndTheUnitStopsWhereItIs) {
+  draggable->OnMovementEnd.Add(this, [this] { journal.push_back("drag ends " + std::to_string(frame)); });
+  Press(3.0f);  // the grip heads for x = 3 and covers half the way in this frame
+  const float gripX = Grip().Position().x;
+  ASSERT_LT(gripX, 2.9f);
+
+  Body().TakeStun(2.0f);
+  Frames(5);
+
+  EXPECT_THAT(journal, ElementsAre("drag ends 0", "stun 0"));
+  EXPECT_EQ(Grip().Position().x, gripX);
+}
+
 TEST_F(PlayerEntityTest, AStunTakenDuringAnotherEndsOnItsOwnTimer) {
   Head().TakeStun(2.0f);
   Frames(10);

@@ -8,6 +8,8 @@
 #include "game/health/HitZone.h"
 #include "game/player/ProjectileMultiple.h"
 #include "game/player/ShooterBase.h"
+#include "game/player/UnitBase.h"
+#include "game/uikit/FleetingObject.h"
 #include "host/physics/BoxCollider.h"
 #include "host/physics/SphereCollider.h"
 #include "host/tween/TweenManager.h"
@@ -169,6 +171,31 @@ TEST_F(ProjectileTest, AnExplosionHurtsEachOwnerOnceThroughItsDefaultZone) {
   for (HealthSystem* health : healths) EXPECT_EQ(health->CurrentHealth(), 92.5f);
 }
 
+TEST_F(ProjectileTest, AnExplosionAtTheThrowersFeetHurtsTheThrowerToo) {
+  host::GameObject& thrower = shooter->GameObject();
+  auto& health = thrower.AddComponent<HealthSystem>();
+  health.SetMaxHealth(100.0f, true);
+  auto& zone = thrower.AddComponent<HitZone>();
+  zone.healthSystem = &health;
+  auto& unit = thrower.AddComponent<UnitBase>();
+  unit.SetHealth(&health);
+  unit.SetShooter(shooter);
+  unit.SetDefaultHitZone(&zone);
+  host::GameObject& body = thrower.CreateChild("Body");
+  body.Transform().SetPosition({0, 0.5f, 0});
+  body.AddComponent<host::physics::BoxCollider>();
+  shooter->sourceOfShooting->SetPosition({0, 2, 0});
+  host::GameObject& ground = scene.CreateGameObject("Ground");
+  ground.Transform().SetPosition({0, -0.5f, 5});
+  ground.AddComponent<host::physics::BoxCollider>().SetSize({20, 0.2f, 20});
+
+  Throw("Bomb", {0, -0.4f, 2});
+  engine.RunFrames(30);
+
+  EXPECT_EQ(Flying(), 0);
+  EXPECT_EQ(health.CurrentHealth(), 95.0f);
+}
+
 TEST_F(ProjectileTest, AFanTakesTwoMoreProjectilesThatDoNotFanAgain) {
   Throw("Fan", {0, 0, 10});
   EXPECT_EQ(Flying(), 3);
@@ -210,5 +237,139 @@ TEST_F(ProjectileTest, InterruptCancelsTheRunningAttackSequence) {
   engine.RunFrames(5);
   EXPECT_EQ(fired, 0);
 }
+
+struct SidewaysCase {
+  const char* name;
+  host::Vector3 target;
+  int framesToTheTargetsDepth;
+};
+
+class ProjectileSidewaysTest : public ProjectileTest, public ::testing::WithParamInterface<SidewaysCase> {};
+
+// The forward speed stays 10 whatever the direction; the sideways speed keeps the ground track on the
+// line to the target.
+TEST_P(ProjectileSidewaysTest, TheGroundTrackPassesOverTheTarget) {
+  host::GameObject& ball = scene.CreateGameObject("Ball");
+  ball.Transform().SetPosition({0, 1, 0});
+  auto& projectile = ball.AddComponent<ProjectileBase>();
+  const host::Vector3 target = GetParam().target;
+  projectile.ThrowTo(target, 5.0f);
+
+  engine.Tick();
+  EXPECT_NEAR(ball.Transform().Position().z, target.z > 0 ? 1.0f : -1.0f, 1e-5) << "a frame of 0.1 s at 10";
+  engine.RunFrames(GetParam().framesToTheTargetsDepth - 1);
+
+  EXPECT_NEAR(ball.Transform().Position().z, target.z, 1e-4);
+  EXPECT_NEAR(ball.Transform().Position().x, target.x, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ProjectileSidewaysTest,
+                         ::testing::Values(SidewaysCase{"AheadRight", {3, 1, 4}, 4},
+                                           SidewaysCase{"AheadLeft", {-6, 1, 8}, 8},
+                                           SidewaysCase{"BehindRight", {3, 1, -4}, 4}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// A ball that deals 10 and leaves a spark where it struck.
+class ProjectileImpactTest : public ProjectileTest {
+ protected:
+  ProjectileImpactTest() {
+    AddKind("Spark", R"({"template": {"name": "Spark", "components": [{"$type": "FleetingObject"}]}})");
+    AddKind("Flash", R"({"template": {"name": "Flash", "components": [
+      {"$type": "ProjectileBase", "effectHit": "pool/Spark", "directHitEffects": [
+        {"$type": "Tallowick::Pinecrest::HitSystem::DirectHitDamage", "damage": 10}]},
+      {"$type": "host::physics::Rigidbody"},
+      {"$type": "host::physics::SphereCollider", "radius": 0.1}]}})");
+  }
+  std::vector<FleetingObject*> Sparks() {
+    std::vector<FleetingObject*> sparks;
+    engine.Scenes().FindObjectsOfType(sparks);
+    return sparks;
+  }
+};
+
+TEST_F(ProjectileImpactTest, TheImpactEffectComesFromThePoolWhereTheProjectileStruck) {
+  HitZone& zone = MakeTarget({0.5f, 0, 5});
+  ProjectileBase& flash = Throw("Flash", {0.5f, 0, 5});
+  std::vector<host::Vector3> struckAt;
+  zone.OnHitTaken.Add(&struckAt, [&] { struckAt.push_back(flash.Transform().Position()); });
+  EXPECT_TRUE(Sparks().empty());
+
+  engine.RunFrames(40);
+
+  ASSERT_EQ(struckAt.size(), 1u);
+  ASSERT_EQ(Sparks().size(), 1u);
+  const host::GameObject& spark = Sparks()[0]->GameObject();
+  EXPECT_EQ(spark.Name(), "Spark(Clone)");
+  EXPECT_EQ(spark.Transform().Position(), struckAt[0]);
+  EXPECT_LT(struckAt[0].z, 4.5f) << "in front of the target's box, not at its centre";
+}
+
+TEST_F(ProjectileImpactTest, AContactAfterTheHitFindsTheProjectileGoneAndDoesNothing) {
+  HitZone& zone = MakeTarget({0, 0, 5});
+  int hits = 0;
+  zone.OnHitTaken.Add(&hits, [&] { ++hits; });
+  ProjectileBase& flash = Throw("Flash", {0, 0, 5});
+  engine.RunFrames(40);
+  ASSERT_EQ(hits, 1);
+
+  flash.HitObject(zone.GameObject());
+
+  EXPECT_EQ(hits, 1);
+  EXPECT_EQ(HealthOf(zone).CurrentHealth(), 80.0f);
+  EXPECT_EQ(Sparks().size(), 1u);
+}
+
+// The values of a projectile's damage-over-time, freeze and knockback records, as the struck zone
+// (multiplier 2, health 100) receives them.
+struct CarriedCase {
+  const char* name;
+  const char* records;
+  float freeze;
+  float knockback;
+  float healthAfterOneSecond;
+  float healthAtTheEnd;
+};
+
+class ProjectileCarriedEffectsTest : public ProjectileTest, public ::testing::WithParamInterface<CarriedCase> {};
+
+TEST_P(ProjectileCarriedEffectsTest, TheRecordsValuesReachTheStruckZone) {
+  const std::string charm = std::string(R"({"template": {"name": "Charm", "components": [
+    {"$type": "ProjectileBase", "directHitEffects": [)") + GetParam().records + R"(]},
+    {"$type": "host::physics::Rigidbody"},
+    {"$type": "host::physics::SphereCollider", "radius": 0.1}]}})";
+  AddKind("Charm", charm.c_str());
+  HitZone& zone = MakeTarget({0, 0, 5});
+  std::vector<float> freezes;
+  std::vector<float> knockbacks;
+  zone.OnFreezeTaken.Add(&freezes, [&](float duration) { freezes.push_back(duration); });
+  zone.OnKnockbackTaken.Add(&knockbacks, [&](float power) { knockbacks.push_back(power); });
+  int hits = 0;
+  zone.OnHitTaken.Add(&hits, [&] { ++hits; });
+  Throw("Charm", {0, 0, 5});
+  for (int frame = 0; frame < 60 && hits == 0; ++frame) engine.Tick();
+  ASSERT_EQ(hits, 1);
+
+  EXPECT_THAT(freezes, ::testing::ElementsAre(GetParam().freeze));
+  EXPECT_THAT(knockbacks, ::testing::ElementsAre(GetParam().knockback));
+  engine.RunFrames(9);  // with the frame of the hit, one second of damage over time
+  EXPECT_NEAR(HealthOf(zone).CurrentHealth(), GetParam().healthAfterOneSecond, 1e-3);
+  engine.RunFrames(40);
+  EXPECT_NEAR(HealthOf(zone).CurrentHealth(), GetParam().healthAtTheEnd, 1e-3) << "the multiplier does not scale it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ProjectileCarriedEffectsTest,
+    ::testing::Values(CarriedCase{"SetByTheDesigner",
+                                  R"({"$type": "Tallowick::Pinecrest::HitSystem::DirectHitEffectDOT",
+                                      "damagePerSecond": 4, "duration": 2},
+                                     {"$type": "Tallowick::Pinecrest::HitSystem::DirectHitEffectFreeze", "duration": 1.5},
+                                     {"$type": "Tallowick::Pinecrest::HitSystem::DirectHitEffectKnockback", "power": 2.5})",
+                                  1.5f, 2.5f, 96.0f, 92.0f},
+                      CarriedCase{"LeftAtTheirDefaults",
+                                  R"({"$type": "Tallowick::Pinecrest::HitSystem::DirectHitEffectDOT"},
+                                     {"$type": "Tallowick::Pinecrest::HitSystem::DirectHitEffectFreeze"},
+                                     {"$type": "Tallowick::Pinecrest::HitSystem::DirectHitEffectKnockback"})",
+                                  0.0f, 0.0f, 90.0f, 70.0f}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
