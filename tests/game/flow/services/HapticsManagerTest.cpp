@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/flow/HapticsManager.h"
+#include "game/flow/services/HapticsManager.h"
 #include "game/persistence/StrongboxEntity.h"
 #include "support/GameEngine.h"
 
