@@ -151,7 +151,7 @@ class PlayerRig {
     hub = &test::AddPointerHub(root);
     endGame = &root.AddComponent<CountingEndGame>();
     game.AppContainer().BindInstance(*hub);
-    game.AppContainer().BindInstance<EndGameController>(*endGame);
+    game.AppContainer().BindInstance<IEndGameController>(*endGame);
     engine.Scenes().DontDestroyOnLoad(root);
     root.SetActive(true);
   }
