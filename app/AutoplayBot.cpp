@@ -1,14 +1,14 @@
 #include "app/AutoplayBot.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "game/battle/EnemiesController.h"
 #include "game/battle/PositioningController.h"
-#include "game/flow/CameraController.h"
 #include "game/flow/LevelButtons.h"
+#include "game/flow/services/CameraController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerEntity.h"
 #include "game/player/PlayerLaneDefiner.h"
@@ -159,8 +159,8 @@ bool AutoplayBot::ChargedPastLaneOf(const EnemyEntityBase& enemy) const {
 // For the log of a run: what the bot's hold selected and where its target stood.
 void AutoplayBot::LogThrow(const char* kind, const EnemyEntityBase& enemy) const {
   if (!engine_.Log().Enabled(host::LogLevel::Debug)) return;
-  engine_.Log().Debug(fmt::format("Autoplay throw, {}: power {:.2f} selects lane {}; the target stands in lane {}.", kind,
-                                  shooter_->AccumulatedPower(), SelectedLane(), LaneOf(enemy)));
+  engine_.Log().Debug(fmt::format("Autoplay throw, {}: power {:.2f} selects lane {}; the target stands in lane {}.",
+                                  kind, shooter_->AccumulatedPower(), SelectedLane(), LaneOf(enemy)));
 }
 
 int AutoplayBot::SelectedLane() const { return shooter_->RowFor(shooter_->AccumulatedPower()); }

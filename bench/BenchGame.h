@@ -4,7 +4,7 @@
 
 #include "ScratchFolder.h"
 #include "game/GameTypes.h"
-#include "game/flow/CameraController.h"
+#include "game/flow/services/CameraController.h"
 #include "host/Engine.h"
 #include "host/content/AssetDatabase.h"
 #include "host/content/FileSource.h"

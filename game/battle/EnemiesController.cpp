@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/flow/EndGameController.h"
 #include "game/player/PlayerEntity.h"
 #include "host/Engine.h"
 #include "host/content/TypeBuilder.h"
@@ -15,7 +14,7 @@ void EnemiesController::RegisterType(host::content::TypeRegistry& registry) {
 }
 
 void EnemiesController::OnInject(host::DiContainer& container) {
-  endGameController = container.TryResolve<EndGameController>();
+  endGameController = container.TryResolve<IEndGameController>();
   levelManager = container.TryResolve<ILevelEnemySettingsSource>();
   player = container.TryResolve<PlayerEntity>();
   Init();

@@ -6,6 +6,7 @@
 #include "game/battle/EnemyEntityBase.h"
 #include "game/battle/ILevelEnemySettingsSource.h"
 #include "game/battle/LevelEnemySettings.h"
+#include "game/flow/services/IEndGameController.h"
 #include "game/health/HealthAffectInfo.h"
 #include "host/core/Event.h"
 #include "host/core/Ref.h"
@@ -19,7 +20,6 @@ class PlayerEntity;
 
 // The roster of a level's enemies: registers those present, starts and stops them, credits their
 // deaths and declares the win when the last one dies. It also holds the level's enemy settings.
-class EndGameController;
 
 class EnemiesController : public host::Component {
  public:
@@ -47,7 +47,7 @@ class EnemiesController : public host::Component {
  private:
   void Player_OnDied(HealthAffectInfo& info);
 
-  host::Ref<EndGameController> endGameController;
+  host::Ref<IEndGameController> endGameController;
   host::Ref<ILevelEnemySettingsSource> levelManager;
   host::Ref<PlayerEntity> player;
   bool isAutoActivatesEnemies = true;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/battle/EnemyShooterComponent.h"
-#include "game/flow/HapticsManager.h"
+#include "game/flow/services/HapticsManager.h"
 #include "host/Engine.h"
 #include "host/content/TypeBuilder.h"
 #include "host/tween/TweenManager.h"

@@ -40,7 +40,7 @@ void PlayerResourcesManager::RequireName(const std::string& resName) {
 }
 
 void PlayerResourcesManager::OnInject(host::DiContainer& container) {
-  levelManager = container.Resolve<LevelManager>();
+  levelManager = container.Resolve<ILevelLoadNotices>();
 }
 
 void PlayerResourcesManager::OnCreate() {
@@ -48,7 +48,7 @@ void PlayerResourcesManager::OnCreate() {
   const auto saved = StrongboxEntity::Save().resources;
   for (const auto& [resName, amount] : saved) persistentRes.Set(resName, amount);
   // Never removed: the wallet and the level manager stay for the whole run.
-  levelManager->OnLevelStartPreLoad.Add(this, &PlayerResourcesManager::ClearTemporaryResources);
+  levelManager->LevelStartPreLoad().Add(this, &PlayerResourcesManager::ClearTemporaryResources);
 }
 
 void PlayerResourcesManager::RegisterType(host::content::TypeRegistry& registry) {

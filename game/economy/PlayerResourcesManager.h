@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/economy/ResourceContainer.h"
-#include "game/flow/LevelManager.h"
+#include "game/flow/services/ILevelLoadNotices.h"
 #include "host/core/Ref.h"
 #include "host/scene/Component.h"
 
@@ -60,5 +60,5 @@ class PlayerResourcesManager : public host::Component {
 
   ResourceContainer<int> temporaryRes;
   ResourceContainer<int> persistentRes;
-  host::Ref<LevelManager> levelManager;
+  host::Ref<ILevelLoadNotices> levelManager;
 };

@@ -19,6 +19,10 @@ void EndGameController::OnInject(host::DiContainer& container) {
   player = container.Resolve<PlayerEntity>();
 }
 
+void EndGameController::BindInterfaces(host::DiContainer& container) {
+  container.BindInstance<IEndGameController>(*this);
+}
+
 void EndGameController::OnCreate() {
   playedLevelNumber_ = LevelNumber();
   if (levelManager->IsRestartingLevel()) {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "game/flow/InputManager.h"
+#include "game/flow/IBindsInterfaces.h"
 #include "game/flow/LevelManager.h"
-#include "game/player/IEndGameController.h"
+#include "game/flow/services/IEndGameController.h"
+#include "game/flow/services/InputManager.h"
 #include "game/player/PlayerEntity.h"
 #include "game/uikit/windows/WindowData.h"
 #include "game/uikit/windows/WindowsController.h"
@@ -16,12 +17,13 @@ class TypeRegistry;
 
 // The level outcome service: reports the level's start, then ends it once, with a win or a
 // defeat: play frozen, the result window opened, the result reported, the listeners notified.
-class EndGameController : public host::Component, public IEndGameController {
+class EndGameController : public host::Component, public IEndGameController, public IBindsInterfaces {
  public:
   // The number of the level this service ends, as the player saw it when the level began: a win
   // advances the saved level before its window shows.
   int PlayedLevelNumber() const { return playedLevelNumber_; }
-  virtual void Win();
+  void Win() override;
+  void BindInterfaces(host::DiContainer& container) override;
   void Defeat() override;
   void OnRetryActionSuccessed() { OnRetrySuccessed.Raise(); }
   void OnRetryActionDenied() { OnRetryDenied.Raise(); }

@@ -1,19 +1,19 @@
 #include "game/flow/FlowTypes.h"
 
 #include "game/flow/BatchInstaller.h"
-#include "game/flow/CameraController.h"
 #include "game/flow/EndGameController.h"
 #include "game/flow/FieldCameraFit.h"
 #include "game/flow/FinderInstaller.h"
-#include "game/flow/HapticsManager.h"
-#include "game/flow/InputTypes.h"
 #include "game/flow/GameScreenLogic.h"
 #include "game/flow/KeepAcrossLoads.h"
 #include "game/flow/LevelButtons.h"
 #include "game/flow/LevelEndRewardGiver.h"
 #include "game/flow/LevelTypes.h"
-#include "game/flow/TimeBlocker.h"
-#include "game/flow/TimeController.h"
+#include "game/flow/services/CameraController.h"
+#include "game/flow/services/HapticsManager.h"
+#include "game/flow/services/InputTypes.h"
+#include "game/flow/services/TimeBlocker.h"
+#include "game/flow/services/TimeController.h"
 
 void RegisterFlowTypes(host::content::TypeRegistry& registry) {
   BatchInstaller::RegisterType(registry);

@@ -66,6 +66,7 @@ Tallowick::Strongbox::SubDatas::LevelInfo& LevelManager::LastLevel() const { ret
 
 void LevelManager::BindInterfaces(host::DiContainer& container) {
   container.BindInstance<ILevelEnemySettingsSource>(*this);
+  container.BindInstance<ILevelLoadNotices>(*this);
 }
 
 int LevelManager::LevelCount() const {

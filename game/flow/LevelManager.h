@@ -6,6 +6,7 @@
 #include "game/battle/ILevelEnemySettingsSource.h"
 #include "game/flow/IBindsInterfaces.h"
 #include "game/flow/LevelData.h"
+#include "game/flow/services/ILevelLoadNotices.h"
 #include "game/persistence/SubDatas.h"
 #include "host/core/Event.h"
 #include "host/scene/Component.h"
@@ -17,7 +18,10 @@ class TypeRegistry;
 // Plays the levels in the designer's order: loads a level's scene, reloads the active one for a
 // restart, and tells which level is played. Stands on an object kept across loads, so its load
 // routine outlives the scene it replaces.
-class LevelManager : public host::Component, public ILevelEnemySettingsSource, public IBindsInterfaces {
+class LevelManager : public host::Component,
+                     public ILevelEnemySettingsSource,
+                     public ILevelLoadNotices,
+                     public IBindsInterfaces {
  public:
   // -1 and negative numbers give the first level; others wrap around the list. An empty list
   // throws std::out_of_range and loads nothing.
@@ -50,6 +54,7 @@ class LevelManager : public host::Component, public ILevelEnemySettingsSource, p
 
   std::vector<const LevelData*> levelDatas;
   host::Event<> OnLevelStartPreLoad;
+  host::Event<>& LevelStartPreLoad() override { return OnLevelStartPreLoad; }
   host::Event<> OnLevelStart;
 
  protected:

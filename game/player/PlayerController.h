@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/InputManager.h"
+#include "game/flow/services/InputManager.h"
 #include "game/player/PlayerDraggable.h"
 #include "game/player/PlayerEntity.h"
 #include "game/player/PlayerShooter.h"

@@ -1,6 +1,6 @@
 #include "game/player/PlayerDraggable.h"
 
-#include "game/flow/CameraController.h"
+#include "game/flow/services/CameraController.h"
 #include "host/content/TypeBuilder.h"
 #include "host/di/DiContainer.h"
 #include "host/math/Mathf.h"

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "game/flow/EndGameController.h"
-#include "game/flow/HapticsManager.h"
+#include "game/flow/services/HapticsManager.h"
 #include "game/health/HitZone.h"
 #include "host/Engine.h"
 #include "host/content/TypeBuilder.h"
@@ -18,7 +17,7 @@ void PlayerEntity::RegisterType(host::content::TypeRegistry& registry) {
 }
 
 void PlayerEntity::OnInject(host::DiContainer& container) {
-  endGameController = container.TryResolve<EndGameController>();
+  endGameController = container.TryResolve<IEndGameController>();
 }
 
 void PlayerEntity::OnStart() {

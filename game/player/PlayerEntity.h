@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/flow/services/IEndGameController.h"
 #include "game/health/HealthAffectInfo.h"
-#include "game/player/IEndGameController.h"
 #include "game/player/PlayerDraggable.h"
 #include "game/player/UnitBase.h"
 #include "host/core/Event.h"

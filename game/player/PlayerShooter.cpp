@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/flow/HapticsManager.h"
+#include "game/flow/services/HapticsManager.h"
 #include "host/Engine.h"
 #include "host/content/TypeBuilder.h"
 #include "host/di/DiContainer.h"

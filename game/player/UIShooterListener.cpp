@@ -1,6 +1,6 @@
 #include "game/player/UIShooterListener.h"
 
-#include "game/flow/CameraController.h"
+#include "game/flow/services/CameraController.h"
 #include "game/health/FillFraction.h"
 #include "game/health/ScreenPlacement.h"
 #include "host/content/TypeBuilder.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/flow/InputManager.h"
-#include "game/flow/TouchInput.h"
+#include "game/flow/services/InputManager.h"
+#include "game/flow/services/TouchInput.h"
 #include "host/scene/GameObject.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/EventSystem.h"

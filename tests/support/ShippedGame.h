@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/GameTypes.h"
-#include "game/flow/CameraController.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/services/CameraController.h"
 #include "host/content/AssetDatabase.h"
 #include "host/content/FileSource.h"
 #include "host/content/ProjectStart.h"

@@ -9,17 +9,17 @@
 
 #include "game/battle/EnemiesController.h"
 #include "game/battle/EnemyEntityBase.h"
-#include "game/flow/CameraController.h"
 #include "game/flow/EndGameController.h"
-#include "game/uikit/windows/WindowsController.h"
+#include "game/flow/services/CameraController.h"
 #include "game/player/PlayerEntity.h"
 #include "game/player/PlayerShooter.h"
+#include "game/uikit/windows/WindowsController.h"
 #include "host/content/FileSource.h"
-#include "host/content/SceneFiles.h"
 #include "host/content/ProjectStart.h"
-#include "host/ui/RectTransform.h"
+#include "host/content/SceneFiles.h"
 #include "host/scene/Transform.h"
 #include "host/ui/PointerInput.h"
+#include "host/ui/RectTransform.h"
 #include "support/GameEngine.h"
 
 namespace battle_test {

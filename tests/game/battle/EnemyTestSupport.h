@@ -100,7 +100,7 @@ class EnemyLevel {
     host::GameObject& services = kept.CreateGameObject("Services");
     level = &services.AddComponent<FakeLevel>();
     level->settings = std::move(settings);
-    game.AppContainer().BindInstance<EndGameController>(*level);
+    game.AppContainer().BindInstance<IEndGameController>(*level);
     game.AppContainer().BindInstance<ILevelEnemySettingsSource>(*level);
     engine.Scenes().DontDestroyOnLoad(services);
     game.AddFile("scenes/Level", R"({"scene": [

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "game/flow/EndGameController.h"
-#include "game/flow/InputManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/services/InputManager.h"
+#include "game/flow/services/TouchInput.h"
 #include "game/persistence/SaveTestSupport.h"
-#include "game/uikit/windows/WindowsController.h"
-#include "game/flow/TouchInput.h"
 #include "game/player/PlayerEntity.h"
+#include "game/uikit/windows/WindowsController.h"
 #include "host/content/SceneFiles.h"
 #include "host/content/TypeBuilder.h"
 #include "host/ui/Canvas.h"
@@ -69,7 +69,8 @@ class EndGameControllerTest : public ::testing::Test {
     shooter->player = player;
     health = player->Health();
     hub->OnPointerUp.Add(this, [this](host::Vector2) { shooter->Note("input"); });
-    windows->OnWindowOpened.Add(this, [this](Window& window) { shooter->Note("window " + window.GameObject().Name()); });
+    windows->OnWindowOpened.Add(this,
+                                [this](Window& window) { shooter->Note("window " + window.GameObject().Name()); });
     endGame->OnWin.Add(this, [this] { shooter->Note("win"); });
     endGame->OnDefeat.Add(this, [this] { shooter->Note("defeat"); });
   }
@@ -77,11 +78,14 @@ class EndGameControllerTest : public ::testing::Test {
   // The pointer hub, the level manager and a window manager of the two result windows, kept
   // across loads.
   void MakeHub() {
-    game.AddFile("templates/Canvas", R"({"template": {"name": "Canvas", "components": [{"$type": "host::ui::Canvas"}]}})");
-    game.AddFile("templates/Result", R"({"template": {"components": [{"$type": "Quillworks::UserInterfaceManager::Window"}]}})");
+    game.AddFile("templates/Canvas",
+                 R"({"template": {"name": "Canvas", "components": [{"$type": "host::ui::Canvas"}]}})");
+    game.AddFile("templates/Result",
+                 R"({"template": {"components": [{"$type": "Quillworks::UserInterfaceManager::Window"}]}})");
     for (const char* id : {"Win", "Defeat"}) {
-      game.AddFile(std::string("windows/") + id, R"({"$type": "Quillworks::UserInterfaceManager::WindowData", "id": ")" +
-                                                     std::string(id) + R"(", "windowPrefab": "templates/Result"})");
+      game.AddFile(std::string("windows/") + id,
+                   R"({"$type": "Quillworks::UserInterfaceManager::WindowData", "id": ")" + std::string(id) +
+                       R"(", "windowPrefab": "templates/Result"})");
     }
     host::Scene& kept = engine.Scenes().CreateScene("scenes/Kept");
     host::GameObject& root = kept.CreateGameObject("Services");
@@ -130,7 +134,8 @@ TEST_F(EndGameControllerTest, ADefeatInterruptsTheShooterAndTheInputThenRaisesOn
   EXPECT_THAT(log, ElementsAre("shooter", "input", "window Defeat", "defeat"));
   EXPECT_TRUE(health->CanBeDamaged);
   EXPECT_EQ(levels->GetCurrentLevelNumber(), 0);
-  EXPECT_NE(test::ReadFile(game.dataFolder.Path() / "analytics" / "events.jsonl").find(R"({"status":"fail","name":"Level001"})"),
+  EXPECT_NE(test::ReadFile(game.dataFolder.Path() / "analytics" / "events.jsonl")
+                .find(R"({"status":"fail","name":"Level001"})"),
             std::string::npos);
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/GameTypes.h"
-#include "game/flow/CameraController.h"
 #include "game/flow/FinderInstaller.h"
+#include "game/flow/services/CameraController.h"
 #include "host/content/ContentTestSupport.h"
 
 namespace {

@@ -71,7 +71,7 @@ class BarLevel {
     AddHealthBarContent(game);
     host::GameObject& services = engine.Scenes().CreateScene("scenes/Kept").CreateGameObject("Services");
     auto& outcome = services.AddComponent<enemy_test::FakeLevel>();
-    game.AppContainer().BindInstance<EndGameController>(outcome);
+    game.AppContainer().BindInstance<IEndGameController>(outcome);
     engine.Scenes().DontDestroyOnLoad(services);
     game.AddFile("scenes/Level", R"({"scene": [
       {"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 10, -10], "rotation": [45, 0, 0]},

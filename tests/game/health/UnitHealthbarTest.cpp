@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "HealthBarSupport.h"
-#include "game/flow/CameraController.h"
+#include "game/flow/services/CameraController.h"
 #include "game/health/IOnTickUpdater.h"
 #include "host/content/TypeBuilder.h"
 #include "host/scene/Transform.h"

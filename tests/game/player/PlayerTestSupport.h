@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/CameraController.h"
 #include "game/flow/EndGameController.h"
-#include "game/flow/InputManager.h"
-#include "game/flow/TouchInput.h"
+#include "game/flow/services/CameraController.h"
+#include "game/flow/services/InputManager.h"
+#include "game/flow/services/TouchInput.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerEntity.h"
 #include "game/player/PlayerShooter.h"
@@ -46,7 +46,7 @@ class CountingEndGame : public EndGameController {
 
  protected:
   void OnInject(host::DiContainer&) override {}  // needs none of the outcome service's services
-  void OnCreate() override {}                      // and reports no level start
+  void OnCreate() override {}                    // and reports no level start
 };
 
 // Scene objects, each followed by a comma: the main camera above and behind the origin, three
@@ -151,7 +151,7 @@ class PlayerRig {
     hub = &test::AddPointerHub(root);
     endGame = &root.AddComponent<CountingEndGame>();
     game.AppContainer().BindInstance(*hub);
-    game.AppContainer().BindInstance<EndGameController>(*endGame);
+    game.AppContainer().BindInstance<IEndGameController>(*endGame);
     engine.Scenes().DontDestroyOnLoad(root);
     root.SetActive(true);
   }

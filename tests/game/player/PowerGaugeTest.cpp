@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "game/flow/CameraController.h"
+#include "game/flow/services/CameraController.h"
 #include "game/player/PlayerEntity.h"
-#include "game/player/PlayerTestSupport.h"
 #include "game/player/PlayerShooter.h"
+#include "game/player/PlayerTestSupport.h"
 #include "game/player/UIShooterListener.h"
 #include "host/content/SceneFiles.h"
 #include "host/scene/Transform.h"

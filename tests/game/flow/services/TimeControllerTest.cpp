@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "game/flow/TimeBlocker.h"
-#include "game/flow/TimeController.h"
+#include "game/flow/services/TimeBlocker.h"
+#include "game/flow/services/TimeController.h"
 #include "host/content/SceneFiles.h"
 #include "host/tween/TweenManager.h"
 #include "support/GameEngine.h"
@@ -196,8 +196,8 @@ TEST_F(TimeControllerTest, ABlockerWithoutAControllerReportsThatItCannotStopTime
   host::GameObject& object = scene.CreateGameObject("Orphan");
   object.AddComponent<TimeBlocker>();
   EXPECT_EQ(Scale(), 1.0f);
-  EXPECT_TRUE(game.log.Contains(host::LogLevel::Error,
-                                "Time blocker 'Orphan' has no time controller: time is not stopped."));
+  EXPECT_TRUE(
+      game.log.Contains(host::LogLevel::Error, "Time blocker 'Orphan' has no time controller: time is not stopped."));
   game.log.Clear();
   object.SetActive(false);
   EXPECT_TRUE(game.log.Entries().empty());
@@ -210,7 +210,7 @@ class TimeControlSceneTest : public ::testing::Test {
     game.AddFile("scenes/Level", R"({"scene": [
       {"name": "Time", "components": [
         {"$type": "TimeController", "$id": "time", "expectedTimeScale": )" +
-                                       expectedTimeScale + R"(}]},
+                                     expectedTimeScale + R"(}]},
       {"name": "Pause", "components": [{"$type": "TimeBlocker"}]},
       {"name": "Wiring", "components": [{"$type": "BatchInstaller", "toBeInstalled": [{"$ref": "time"}]}]}]})");
     host::content::RegisterSceneFiles(game.engine);

@@ -1,4 +1,4 @@
-#include "game/flow/CameraController.h"
+#include "game/flow/services/CameraController.h"
 
 #include "host/Engine.h"
 #include "host/content/TypeBuilder.h"

@@ -1,4 +1,4 @@
-#include "game/flow/InputManager.h"
+#include "game/flow/services/InputManager.h"
 
 #include "host/Engine.h"
 #include "host/content/TypeBuilder.h"

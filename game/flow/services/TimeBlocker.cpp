@@ -1,4 +1,4 @@
-#include "game/flow/TimeBlocker.h"
+#include "game/flow/services/TimeBlocker.h"
 
 #include <fmt/format.h>
 
@@ -12,7 +12,8 @@ void TimeBlocker::SetTimeBlocked(bool state) {
   TimeController* controller = timeController.Get();
   if (controller == nullptr) {
     // Without a controller there is nothing to unblock; a block that cannot happen is an error.
-    if (state) Engine().Log().Error(fmt::format("Time blocker '{}' has no time controller: time is not stopped.", Name()));
+    if (state)
+      Engine().Log().Error(fmt::format("Time blocker '{}' has no time controller: time is not stopped.", Name()));
     return;
   }
   if (state) {
@@ -22,4 +23,6 @@ void TimeBlocker::SetTimeBlocked(bool state) {
   }
 }
 
-void TimeBlocker::RegisterType(host::content::TypeRegistry& registry) { registry.Component<TimeBlocker>("TimeBlocker"); }
+void TimeBlocker::RegisterType(host::content::TypeRegistry& registry) {
+  registry.Component<TimeBlocker>("TimeBlocker");
+}

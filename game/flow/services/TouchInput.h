@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/IPointerReader.h"
+#include "game/flow/services/IPointerReader.h"
 #include "host/scene/Component.h"
 #include "host/ui/PointerHandlers.h"
 

@@ -1,7 +1,7 @@
-#include "game/flow/InputTypes.h"
+#include "game/flow/services/InputTypes.h"
 
-#include "game/flow/InputManager.h"
-#include "game/flow/TouchInput.h"
+#include "game/flow/services/InputManager.h"
+#include "game/flow/services/TouchInput.h"
 
 void RegisterInputTypes(host::content::TypeRegistry& registry) {
   TouchInput::RegisterType(registry);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/TouchInput.h"
+#include "game/flow/services/TouchInput.h"
 #include "host/ui/Button.h"
 #include "host/ui/UiTestSupport.h"
 

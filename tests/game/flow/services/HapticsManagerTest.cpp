@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "game/flow/HapticsManager.h"
+#include "game/flow/services/HapticsManager.h"
 #include "game/persistence/SaveTestSupport.h"
 #include "game/persistence/StrongboxEntity.h"
 #include "support/GameEngine.h"

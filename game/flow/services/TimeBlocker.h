@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/TimeController.h"
+#include "game/flow/services/TimeController.h"
 #include "host/core/Ref.h"
 #include "host/scene/Component.h"
 

@@ -1,4 +1,4 @@
-#include "game/flow/HapticsManager.h"
+#include "game/flow/services/HapticsManager.h"
 
 #include "game/persistence/StrongboxEntity.h"
 #include "host/Engine.h"

@@ -1,4 +1,4 @@
-#include "game/flow/TouchInput.h"
+#include "game/flow/services/TouchInput.h"
 
 #include "host/content/TypeBuilder.h"
 #include "host/ui/EventSystem.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/flow/IPointerReader.h"
-#include "game/flow/TouchInput.h"
+#include "game/flow/services/IPointerReader.h"
+#include "game/flow/services/TouchInput.h"
 #include "host/core/Event.h"
 #include "host/core/Ref.h"
 #include "host/math/Vector2.h"

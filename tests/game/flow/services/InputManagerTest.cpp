@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/InputManager.h"
-#include "game/flow/InputTypes.h"
-#include "game/flow/TouchInput.h"
+#include "game/flow/services/InputManager.h"
+#include "game/flow/services/InputTypes.h"
+#include "game/flow/services/TouchInput.h"
 #include "host/content/SceneFiles.h"
 #include "host/ui/UiTestSupport.h"
 #include "support/MemoryContentEngine.h"

@@ -1,4 +1,4 @@
-#include "game/flow/TimeController.h"
+#include "game/flow/services/TimeController.h"
 
 #include <algorithm>
 
