@@ -88,6 +88,7 @@ struct DamagedCase {
   const char* name;
   const char* text;
   const char* problem;
+  friend void PrintTo(const DamagedCase& value, std::ostream* out) { *out << value.name; }
 };
 
 class DamagedSaveTest : public StrongboxTest, public ::testing::WithParamInterface<DamagedCase> {};
