@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "app/SaveCheck.h"
+
 host::EngineOptions GameEngineOptions(const Options& options, std::uint64_t seed) {
   host::EngineOptions engineOptions;
   engineOptions.fixedDeltaTime = 1.0f / 60.0f;
@@ -26,4 +28,5 @@ void RunSession(GameSession& session, InputSource& input, FramePace& pace, const
   const int frames = run.Run();
   if (recorder) recorder->Finish(frames);
   session.RequireStartSceneLoaded();
+  RequireSaveKept();
 }

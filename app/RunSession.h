@@ -10,6 +10,7 @@
 host::EngineOptions GameEngineOptions(const Options& options, std::uint64_t seed);
 
 // Loads the start scene and runs frames until the input ends or the frame limit of the options is
-// reached, recording the input when the options ask for it. Throws AppError or ContentException.
+// reached, recording the input when the options ask for it. Throws AppError or ContentException,
+// and AppError when the run ends with its save not kept.
 void RunSession(GameSession& session, InputSource& input, FramePace& pace, const Options& options,
                 const RecordingHeader& header);

@@ -1,7 +1,6 @@
 #include "app/SavePrint.h"
 
 #include <cstdio>
-#include <filesystem>
 
 #include "app/AppError.h"
 #include "app/GameSession.h"
@@ -9,22 +8,33 @@
 #include "game/persistence/RecordJson.h"
 #include "game/persistence/StrongboxEntity.h"
 
-void PrintSave(const Options& options) {
-  GameSession session(options, GameEngineOptions(options, 0));
-  host::Log& log = session.Engine().Log();
-  // The one-line error below says what went wrong; standard output holds only the record.
-  log.RemoveSink(session.Engine().Console());
-  host::LogCapture errors(log);
-  const auto& save = [&]() -> const Tallowick::Strongbox::SaveData& {
-    try {
-      return Tallowick::Strongbox::StrongboxEntity::Save();
-    } catch (const std::filesystem::filesystem_error& error) {
-      throw AppError(ExitCode::Failure,
-                     "cannot keep the save in the data folder " + options.dataDir.string() + ": " + error.what());
-    }
-  }();
-  for (const host::LogEntry& entry : errors.Entries()) {
-    if (entry.level == host::LogLevel::Error) throw AppError(ExitCode::Failure, "the save: " + entry.text);
+namespace {
+
+std::string WhatIsWrong(const Tallowick::Strongbox::SaveFileRead<Tallowick::Strongbox::SaveData>& read,
+                        const std::string& path) {
+  using Tallowick::Strongbox::SaveFileContent;
+  switch (read.content) {
+    case SaveFileContent::NoFile:
+      return "there is no save at " + path;
+    case SaveFileContent::NoRecord:
+      return "the save " + path + " holds no record";
+    case SaveFileContent::Damaged:
+      return "the save " + path + " is damaged: " + read.problem;
+    case SaveFileContent::Unreadable:
+    case SaveFileContent::Record:
+      break;
   }
-  std::printf("%s\n", Tallowick::Strongbox::RecordJson::ToJson(save).dump().c_str());
+  return "cannot read the save " + path + ": " + read.problem;
+}
+
+}  // namespace
+
+void PrintSave(const Options& options) {
+  using Tallowick::Strongbox::StrongboxEntity;
+  GameSession session(options, GameEngineOptions(options, 0));
+  const auto read = StrongboxEntity::ReadSaveFile();
+  if (read.record == nullptr) {
+    throw AppError(ExitCode::Failure, WhatIsWrong(read, StrongboxEntity::Settings().SavePath().string()));
+  }
+  std::printf("%s\n", Tallowick::Strongbox::RecordJson::ToJson(*read.record).dump().c_str());
 }

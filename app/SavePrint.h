@@ -2,7 +2,7 @@
 
 #include "app/Options.h"
 
-// Prints the save record as plain JSON on standard output, unscrambled. A save that does not exist
-// yet is created as a new game would; an unreadable one is an AppError (the store has moved the
-// file aside and started a new save, as the game would).
+// Prints the save record as plain JSON on standard output, unscrambled. It only reads: a save that
+// is missing, empty, damaged or cannot be read is an AppError saying so with the file's path, and
+// nothing on disc is made, moved or written.
 void PrintSave(const Options& options);

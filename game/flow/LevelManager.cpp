@@ -1,6 +1,7 @@
 #include "game/flow/LevelManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -32,13 +33,18 @@ void LevelManager::RestartLevel(bool isManualByUser) {
 }
 
 void LevelManager::PrepareForNextLevel() {
-  ++LastLevel().LevelIndex;
+  int& levelIndex = LastLevel().LevelIndex;
+  // The count of wins stops at the largest number it can hold rather than wrapping below zero.
+  if (levelIndex < std::numeric_limits<int>::max()) ++levelIndex;
   StrongboxEntity::SaveChanged();
 }
 
 int LevelManager::GetCurrentLevelNumber() const { return LastLevel().LevelIndex; }
 
-int LevelManager::GetCurrentLevelNumberReadable() const { return GetCurrentLevelNumber() + 1; }
+int LevelManager::GetCurrentLevelNumberReadable() const {
+  const int number = GetCurrentLevelNumber();
+  return number < std::numeric_limits<int>::max() ? number + 1 : number;
+}
 
 int LevelManager::GetCurrentSceneNumber() const {
   const std::string active = CurrentScenePath();

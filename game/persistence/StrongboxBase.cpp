@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "game/persistence/SaveFileProblems.h"
 #include "host/Engine.h"
 #include "host/content/AssetDatabase.h"
 #include "host/platform/BuildFlags.h"
@@ -55,6 +56,10 @@ int StrongboxBase::GetEncryptionKeyWithCurrentSettings() {
 }
 
 bool StrongboxBase::IsEditor() { return host::Engine::Current().Service<host::BuildFlags>().IsEditor(); }
+
+std::optional<std::string> StrongboxBase::SaveProblem() {
+  return host::Engine::Current().Service<SaveFileProblems>().ProblemOf(GetSettings().SavePath());
+}
 
 host::Event<>& StrongboxBase::OnSavesDeleted() { return BaseState().onSavesDeleted; }
 

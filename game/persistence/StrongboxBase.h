@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/persistence/StrongboxSettings.h"
@@ -23,6 +24,10 @@ class StrongboxBase {
   // The key in force: the settings' key when this kind of build asks for scrambling, else 0.
   static int GetEncryptionKeyWithCurrentSettings();
   static bool IsEditor();
+
+  // Why the save file does not hold the game's save (it could not be read, or its last write
+  // failed), or none when it does.
+  static std::optional<std::string> SaveProblem();
 
   static host::Event<>& OnSavesDeleted();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,6 +39,13 @@ class StrongboxGeneric : public StrongboxBase {
     }
     state.OnLoadedSave.Raise();
     return *state.slot.record;
+  }
+
+  // The save as its file holds it, read without changing anything: no folder made, no damaged file
+  // moved aside, the shared record left alone.
+  static SaveFileRead<TSave> ReadSaveFile() {
+    JsonSaver::SetEncryptionKey(GetEncryptionKeyWithCurrentSettings());
+    return JsonSaver::ReadJson<TSave>(GetSettings().SavesFullDirectory(), GetSettings().SaveName());
   }
 
   static void SaveChanged() {
@@ -161,7 +169,8 @@ class StrongboxGeneric : public StrongboxBase {
     }
 
     Slot<TSave> slot;
-    std::vector<Profile> profiles;
+    // A deque, so that a profile stays where it is while a listener loads another one.
+    std::deque<Profile> profiles;
     host::Event<> OnBeforeSavingSave;
     host::Event<> OnSavedSave;
     host::Event<> OnBeforeLoadSave;

@@ -55,6 +55,9 @@ class StrongboxSettings : public host::Asset {
   // The settings with every field at its default, made once.
   static const StrongboxSettings& DefaultSettings();
 
+  // The scrambling key of the game's saves; the built-in settings asset holds the same value.
+  static constexpr int kDefaultEncryptionKey = -731;
+
   std::string _saveName = "SData";
   std::string _profilePrefix = "Profile_";
   std::string _defaultProfileName = "Default";
@@ -63,8 +66,7 @@ class StrongboxSettings : public host::Asset {
   std::vector<ProfileOverride> _profileOverrides;
   bool _encryptInDevBuilds = false;
   bool _encryptInRelease = true;
-  // The shipped key lives in the built-in settings asset, not in code.
-  int _encryptionKey = 0;
+  int _encryptionKey = kDefaultEncryptionKey;
 };
 
 }  // namespace Tallowick::Strongbox

@@ -12,6 +12,11 @@ struct LevelInfo {
   static void VisitMembers(Self& self, Visit&& visit) {
     visit("LevelIndex", self.LevelIndex);
   }
+  // A count of wins is never negative; a file that says so is damaged.
+  template <class Check>
+  void CheckValues(Check&& check) const {
+    check("LevelIndex", LevelIndex >= 0);
+  }
 };
 
 struct TutorialInfo {

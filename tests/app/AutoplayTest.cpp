@@ -13,6 +13,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 const std::filesystem::path kBattle = LANETHROW_TEST_DATA_DIR "/battle";
@@ -149,5 +150,54 @@ TEST_F(AutoplayTest, ReplayOfARecordedRunEndsWithTheSameSaveAndLog) {
   EXPECT_EQ(app_test::ReadLogWithoutTimes(DataDir("replayed") / "lanethrow.log"),
             app_test::ReadLogWithoutTimes(DataDir("played") / "lanethrow.log"));
 }
+
+struct BrokenSaveCase {
+  std::string name;
+  void (*breakSave)(const std::filesystem::path& saveFolder);
+  std::vector<std::string> arguments;
+  std::string levels;   // what the run reports on standard output
+  std::string problem;  // after the save's path
+  friend void PrintTo(const BrokenSaveCase& value, std::ostream* out) { *out << value.name; }
+};
+
+class AutoplayBrokenSaveTest : public AutoplayTest, public ::testing::WithParamInterface<BrokenSaveCase> {};
+
+TEST_P(AutoplayBrokenSaveTest, IsReportedOnceThePlayGoesOnAndTheRunEndsWithOne) {
+  const std::filesystem::path saveFolder = DataDir("data") / "Prog";
+  GetParam().breakSave(saveFolder);
+
+  const auto result = Run(GetParam().arguments);
+
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, GetParam().levels);
+  const std::string lastLine = result.err.substr(result.err.rfind('\n', result.err.size() - 2) + 1);
+  EXPECT_THAT(lastLine, StartsWith("lanethrow: the progress of this run is not saved: " + GetParam().problem + " " +
+                                   (saveFolder / "SData.json").string() + " ("));
+  const std::string log = app_test::ReadFile(DataDir("data") / "lanethrow.log");
+  int failures = 0;
+  for (std::size_t at = log.find("Saving failed"); at != std::string::npos; at = log.find("Saving failed", at + 1)) {
+    ++failures;
+  }
+  EXPECT_EQ(failures, 1) << log;
+  EXPECT_THAT(log, Not(HasSubstr("Unhandled error")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, AutoplayBrokenSaveTest,
+    ::testing::Values(
+        // The frame limit only ends the run if the autoplay cannot.
+        BrokenSaveCase{"SaveIsAFolder",
+                       [](const std::filesystem::path& folder) {
+                         std::filesystem::create_directories(folder / "SData.json");
+                       },
+                       {"--autoplay", "--levels", "2", "--frames", "3000"},
+                       "Level 1: won\nLevel 2: won\n",
+                       "cannot read the save"},
+        BrokenSaveCase{"SaveFolderCannotBeMade",
+                       [](const std::filesystem::path& folder) { app_test::WriteFile(folder, "not a folder"); },
+                       {"--frames", "60"},
+                       "",
+                       "cannot write the save"}),
+    [](const ::testing::TestParamInfo<BrokenSaveCase>& param) { return param.param.name; });
 
 }  // namespace

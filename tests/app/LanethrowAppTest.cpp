@@ -3,6 +3,7 @@
 
 #include <ctime>
 #include <iomanip>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <regex>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "app/AppRunner.h"
+#include "game/persistence/SaveTestSupport.h"
+#include "game/persistence/StrongboxSettings.h"
 
 namespace {
 
@@ -126,24 +129,77 @@ TEST_F(LanethrowAppTest, PicturesAreReadFromTheContentFolderItIsGiven) {
   EXPECT_THAT(LogOf(), HasSubstr("no file " + (content / "sprites" / "Coin.png").string()));
 }
 
-TEST_F(LanethrowAppTest, PrintSaveShowsThePlainRecordThoughTheFileMayBeScrambled) {
+// Every file under the folder with its content, and every folder, to see that nothing changed.
+std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> contents;
+  if (!std::filesystem::exists(folder)) return contents;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    contents[entry.path().string()] = entry.is_directory() ? "folder" : app_test::ReadFile(entry.path());
+  }
+  return contents;
+}
+
+std::string Scrambled(const std::string& text) {
+  return test::Unscrambled(text, Tallowick::Strongbox::StrongboxSettings::kDefaultEncryptionKey);
+}
+
+TEST_F(LanethrowAppTest, PrintSaveShowsThePlainRecordOfAScrambledSaveAndChangesNothing) {
+  app_test::WriteFile(DataDir() / "Prog" / "SData.json", Scrambled(R"({"lastLevel":2,"LevelData":{"LevelIndex":3}})"));
+  const auto before = Contents(DataDir());
+
   const auto result = app.Run({"--print-save", "--data-dir", DataDir().string()});
 
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const nlohmann::json save = nlohmann::json::parse(result.out);
-  EXPECT_EQ(save.at("LevelData").at("LevelIndex"), 0);
-  EXPECT_EQ(app.Run({"--print-save", "--data-dir", DataDir().string()}).out, result.out)
-      << "the second print reads the file the first one wrote";
+  EXPECT_EQ(save.at("LevelData").at("LevelIndex"), 3);
+  EXPECT_EQ(save.at("lastLevel"), 2);
+  EXPECT_EQ(save.at("Settings").at("isVibrationAllowed"), true) << "what the file leaves out keeps its default";
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(Contents(DataDir()), before);
 }
 
-TEST_F(LanethrowAppTest, PrintSaveOfAnUnreadableSaveIsAnError) {
-  app_test::WriteFile(DataDir() / "Prog" / "SData.json", "{ not a save");
+struct PrintFailureCase {
+  std::string name;
+  void (*placeSave)(const std::filesystem::path& save);
+  std::string problem;  // with {} for the save's path
+  friend void PrintTo(const PrintFailureCase& value, std::ostream* out) { *out << value.name; }
+};
+
+class LanethrowPrintFailureTest : public LanethrowAppTest, public ::testing::WithParamInterface<PrintFailureCase> {};
+
+TEST_P(LanethrowPrintFailureTest, SaysWhatIsWrongWithWhichFileAndChangesNothing) {
+  const std::filesystem::path save = DataDir() / "Prog" / "SData.json";
+  GetParam().placeSave(save);
+  const auto before = Contents(app.Folder());
 
   const auto result = app.Run({"--print-save", "--data-dir", DataDir().string()});
 
-  ExpectFailure(result, 1, "the save: Decryption of json save failed");
+  std::string problem = GetParam().problem;
+  problem.replace(problem.find("{}"), 2, save.string());
+  ExpectFailure(result, 1, problem);
   EXPECT_TRUE(result.out.empty());
+  auto after = Contents(app.Folder());
+  after.erase((app.Folder() / "stdout.txt").string());
+  after.erase((app.Folder() / "stderr.txt").string());
+  EXPECT_EQ(after, before);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, LanethrowPrintFailureTest,
+    ::testing::Values(
+        PrintFailureCase{"NoSave", [](const std::filesystem::path&) {}, "there is no save at {}"},
+        PrintFailureCase{"Empty", [](const std::filesystem::path& save) { app_test::WriteFile(save, ""); },
+                         "the save {} holds no record"},
+        PrintFailureCase{"NotJson", [](const std::filesystem::path& save) { app_test::WriteFile(save, "{ not a save"); },
+                         "the save {} is damaged: no JSON text"},
+        PrintFailureCase{"NegativeLevelIndex",
+                         [](const std::filesystem::path& save) {
+                           app_test::WriteFile(save, Scrambled(R"({"LevelData":{"LevelIndex":-100}})"));
+                         },
+                         "the save {} is damaged: LevelData.LevelIndex: value out of range"},
+        PrintFailureCase{"Folder", [](const std::filesystem::path& save) { std::filesystem::create_directories(save); },
+                         "cannot read the save {}: it is a folder"}),
+    [](const ::testing::TestParamInfo<PrintFailureCase>& param) { return param.param.name; });
 
 TEST_F(LanethrowAppTest, ARecordedRunReplayedGivesTheSameRecordingLogAndSave) {
   const std::filesystem::path first = app.Folder() / "first.rec";
@@ -179,8 +235,7 @@ TEST_F(LanethrowAppTest, AnUnwritableDataFolderIsAnError) {
   app_test::WriteFile(DataDir(), "a file where the folder should be");
 
   ExpectFailure(RunHeadless({"--frames", "1"}), 1, "cannot create the data folder");
-  ExpectFailure(app.Run({"--print-save", "--data-dir", DataDir().string()}), 1,
-                "cannot keep the save in the data folder");
+  ExpectFailure(app.Run({"--print-save", "--data-dir", DataDir().string()}), 1, "there is no save at");
 }
 
 struct BadOptionCase {

@@ -98,7 +98,7 @@ class LevelRig {
     return "no object " + objectName;
   }
   // The save file as written last.
-  std::string SaveFile() const { return ReadFile(game.dataFolder.Path() / "Prog" / "SData.json"); }
+  std::string SaveFile() const { return ReadSaveText(game.dataFolder.Path() / "Prog" / "SData.json"); }
   std::vector<std::string>& Journal() { return engine.Service<LevelJournal>().entries; }
   void Note(const std::string& what) { Journal().push_back(what); }
 

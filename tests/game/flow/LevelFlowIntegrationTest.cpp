@@ -46,7 +46,7 @@ class LevelFlowIntegrationTest : public ::testing::Test {
     throw std::runtime_error("no button " + name);
   }
   nlohmann::json SaveFile() {
-    return nlohmann::json::parse(test::ReadFile(battle.game.dataFolder.Path() / "Prog" / "SData.json"));
+    return nlohmann::json::parse(test::ReadSaveText(battle.game.dataFolder.Path() / "Prog" / "SData.json"));
   }
   std::vector<std::string> AnalyticsLines() {
     std::vector<std::string> lines;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -247,6 +248,21 @@ TEST_F(LevelManagerTest, WinningRaisesTheSavedIndexAndTheCaptionFollowsAtOnce) {
   EXPECT_EQ(rig.levels->GetCurrentLevelNumber(), 1);
   EXPECT_EQ(&rig.levels->LastLevel(), &StrongboxEntity::Save().LevelData);
   EXPECT_THAT(rig.SaveFile(), HasSubstr(R"("LevelIndex":1)"));
+}
+
+TEST_F(LevelManagerTest, TheLargestSavedIndexPlaysAndStaysThereAfterAWin) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  StrongboxEntity::Save().LevelData.LevelIndex = kLargest;
+  rig.levels->LoadLevel(rig.levels->GetCurrentLevelNumber());
+  rig.engine.RunFrames(2);
+  EXPECT_EQ(rig.ActivePath(), "scenes/Level2") << "2147483647 modulo 3 is 1";
+  EXPECT_EQ(rig.TextOf("Caption"), "Level 2147483647");
+
+  rig.levels->PrepareForNextLevel();
+
+  EXPECT_EQ(rig.levels->GetCurrentLevelNumber(), kLargest);
+  EXPECT_EQ(rig.levels->GetCurrentLevelNumberReadable(), kLargest);
+  EXPECT_THAT(rig.SaveFile(), HasSubstr(R"("LevelIndex":2147483647)"));
 }
 
 class EmptyLevelListTest : public LevelManagerTest {

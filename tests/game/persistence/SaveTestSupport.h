@@ -5,6 +5,9 @@
 #include <iterator>
 #include <string>
 
+#include "game/persistence/JsonSaver.h"
+#include "game/persistence/StrongboxBase.h"
+#include "game/persistence/Utf16Text.h"
 #include "support/TestEngine.h"
 
 namespace test {
@@ -17,6 +20,22 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 inline void WriteFile(const std::filesystem::path& path, const std::string& content) {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << content;
+}
+
+// The text of a file scrambled with `key`, unscrambled.
+inline std::string Unscrambled(const std::string& bytes, int key) {
+  using namespace Tallowick::Strongbox;
+  return EncodeUtf8Units(JsonSaver::EncryptOrDecrypt(DecodeUtf8Units(bytes), key));
+}
+
+// The plain text of a save file the store of the current engine wrote.
+inline std::string ReadSaveText(const std::filesystem::path& path) {
+  return Unscrambled(ReadFile(path), Tallowick::Strongbox::StrongboxBase::GetEncryptionKeyWithCurrentSettings());
+}
+
+// Writes `text` as the store of the current engine would: scrambled with the key in force.
+inline void WriteSaveText(const std::filesystem::path& path, const std::string& text) {
+  WriteFile(path, Unscrambled(text, Tallowick::Strongbox::StrongboxBase::GetEncryptionKeyWithCurrentSettings()));
 }
 
 }  // namespace test

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "SaveTestSupport.h"
@@ -24,53 +27,184 @@ class StrongboxTest : public ::testing::Test {
  protected:
   std::filesystem::path Folder() const { return fixture.dataFolder.Path() / "Prog"; }
   std::filesystem::path SavePath() const { return Folder() / "SData.json"; }
+  std::string SaveText() const { return test::ReadSaveText(SavePath()); }
+  void WriteSaveText(const std::string& text) const { test::WriteSaveText(SavePath(), text); }
 
-  test::GameEngine fixture;  // no built-in settings: the defaults, which do not scramble
+  test::GameEngine fixture;  // no built-in settings: the defaults, scrambling a release save
 };
 
 TEST_F(StrongboxTest, FirstRequestCreatesAndWritesTheFreshRecord) {
   const SaveData& save = StrongboxEntity::Save();
   EXPECT_EQ(save.LevelData.LevelIndex, 0);
   EXPECT_TRUE(save.Settings.isVibrationAllowed);
-  EXPECT_EQ(test::ReadFile(SavePath()), kFreshRecord);
+  EXPECT_EQ(SaveText(), kFreshRecord);
   EXPECT_EQ(&StrongboxEntity::Save(), &save) << "the record is loaded once";
 }
 
 TEST_F(StrongboxTest, EachResourceChangeWritesTheWholeFile) {
   SaveData& save = StrongboxEntity::Save();
   save.SetResourceValue("Gold", 10);
-  EXPECT_THAT(test::ReadFile(SavePath()), ::testing::HasSubstr(R"("_keys":["Gold"],"_values":[10])"));
+  EXPECT_THAT(SaveText(), ::testing::HasSubstr(R"("_keys":["Gold"],"_values":[10])"));
   save.SetResourceValue("Gems", 2);
   save.SetResourceValue("Gold", 7);
-  EXPECT_THAT(test::ReadFile(SavePath()),
+  EXPECT_THAT(SaveText(),
               ::testing::HasSubstr(R"({"_keyValues":["Gold","Gems"],"_keys":["Gold","Gems"],"_values":[7,2]})"));
 }
 
 TEST_F(StrongboxTest, ReadsWhatIsThereKeepsDefaultsForMissingMembersAndIgnoresUnknownOnes) {
-  test::WriteFile(SavePath(), R"({"resources":{"_keys":["Gold","Gems","Wood"],"_values":[5,3]},"lastLevel":42,)"
-                              R"("future":{"x":1},"Tutorial":{"completed":["battle"]}})");
+  WriteSaveText(R"({"resources":{"_keys":["Gold","Gems","Wood"],"_values":[5,3,0]},"lastLevel":42,)"
+                R"("future":{"x":1},"Tutorial":{"completed":["battle"]}})");
   const SaveData& save = StrongboxEntity::Save();
   EXPECT_EQ(*save.resources.TryGetValue("Gold"), 5);
-  EXPECT_EQ(*save.resources.TryGetValue("Wood"), 0) << "a name without an amount gets 0";
+  EXPECT_EQ(*save.resources.TryGetValue("Wood"), 0);
   EXPECT_EQ(save.lastLevel, 42);
   EXPECT_EQ(save.LevelData.LevelIndex, 0);
   EXPECT_THAT(save.Tutorial.completed, ::testing::ElementsAre("battle"));
   EXPECT_TRUE(save.Settings.isVibrationAllowed);
   StrongboxEntity::SaveChanged();
-  EXPECT_THAT(test::ReadFile(SavePath()), ::testing::HasSubstr(R"("lastLevel":42)"));
-  EXPECT_THAT(test::ReadFile(SavePath()), ::testing::Not(::testing::HasSubstr("future")));
+  EXPECT_THAT(SaveText(), ::testing::HasSubstr(R"("lastLevel":42)"));
+  EXPECT_THAT(SaveText(), ::testing::Not(::testing::HasSubstr("future")));
+}
+
+TEST_F(StrongboxTest, TheLargestNumbersAMemberCanHoldAreReadAsTheyAre) {
+  WriteSaveText(R"({"resources":{"_keys":["Gold"],"_values":[-2147483648]},"lastLevel":2147483647,)"
+                R"("LevelData":{"LevelIndex":2147483647}})");
+  const SaveData& save = StrongboxEntity::Save();
+  EXPECT_EQ(*save.resources.TryGetValue("Gold"), std::numeric_limits<int>::min());
+  EXPECT_EQ(save.lastLevel, std::numeric_limits<int>::max());
+  EXPECT_EQ(save.LevelData.LevelIndex, std::numeric_limits<int>::max());
+  EXPECT_EQ(fixture.log.Count(host::LogLevel::Error), 0);
 }
 
 TEST_F(StrongboxTest, UnreadableSaveIsLoggedKeptAsideAndReplacedByAFreshRecord) {
-  test::WriteFile(SavePath(), R"({"lastLevel":"not a number"})");
+  WriteSaveText(R"({"lastLevel":"not a number"})");
   EXPECT_EQ(StrongboxEntity::Save().lastLevel, 0);
   EXPECT_TRUE(fixture.log.Contains(host::LogLevel::Error, "Decryption of json save failed"));
-  EXPECT_EQ(test::ReadFile(SavePath()), kFreshRecord);
-  EXPECT_EQ(test::ReadFile(Folder() / "SData.json.unreadable"), R"({"lastLevel":"not a number"})");
+  EXPECT_EQ(SaveText(), kFreshRecord);
+  EXPECT_EQ(test::ReadSaveText(Folder() / "SData.json.unreadable"), R"({"lastLevel":"not a number"})");
+}
+
+struct DamagedCase {
+  const char* name;
+  const char* text;
+  const char* problem;
+  friend void PrintTo(const DamagedCase& value, std::ostream* out) { *out << value.name; }
+};
+
+class DamagedSaveTest : public StrongboxTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+// Values no game writes would otherwise be played, or lose amounts without a word.
+TEST_P(DamagedSaveTest, IsLoggedWithItsProblemKeptAsideAndReplacedByAFreshRecord) {
+  WriteSaveText(GetParam().text);
+
+  const SaveData& save = StrongboxEntity::Save();
+
+  EXPECT_EQ(save.LevelData.LevelIndex, 0);
+  EXPECT_EQ(save.lastLevel, 0);
+  EXPECT_EQ(save.resources.Count(), 0u);
+  EXPECT_TRUE(fixture.log.Contains(host::LogLevel::Error, "Decryption of json save failed"));
+  const std::filesystem::path aside = Folder() / "SData.json.unreadable";
+  EXPECT_TRUE(fixture.log.Contains(host::LogLevel::Warning, "The save " + SavePath().string() + " is damaged (" +
+                                                                GetParam().problem + "); it was kept as " +
+                                                                aside.string() + " and a new save starts."));
+  EXPECT_EQ(test::ReadSaveText(aside), GetParam().text);
+  EXPECT_EQ(SaveText(), kFreshRecord);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, DamagedSaveTest,
+    ::testing::Values(
+        DamagedCase{"NegativeLevelIndex", R"({"LevelData":{"LevelIndex":-100}})", "LevelData.LevelIndex: value out of range"},
+        DamagedCase{"NumberAboveTheSignedRange", R"({"lastLevel":18446744073709551615})", "lastLevel: number out of range"},
+        DamagedCase{"AmountAboveTheSignedRange", R"({"resources":{"_keys":["Gold"],"_values":[18446744073709551516]}})",
+                    "resources: number out of range"},
+        DamagedCase{"FewerAmountsThanNames", R"({"resources":{"_keys":["Gold","Gems"],"_values":[5]}})",
+                    "resources: _keys and _values are arrays of different lengths"},
+        DamagedCase{"MoreAmountsThanNames", R"({"resources":{"_keys":["Gold"],"_values":[5,3]}})",
+                    "resources: _keys and _values are arrays of different lengths"},
+        DamagedCase{"NamesWithoutAmounts", R"({"resources":{"_keys":["Gold"]}})",
+                    "resources: _keys and _values are arrays of different lengths"},
+        DamagedCase{"ANameTwice", R"({"resources":{"_keys":["Gold","Gold"],"_values":[5,7]}})",
+                    "resources: _keys holds a name twice"},
+        DamagedCase{"NoJson", R"({"lastLevel":)", "no JSON text"}),
+    [](const ::testing::TestParamInfo<DamagedCase>& damaged) { return std::string(damaged.param.name); });
+
+TEST_F(StrongboxTest, ASaveThatIsAFolderIsReportedOnceLeftAloneAndTheGamePlaysOnInMemory) {
+  test::WriteFile(SavePath() / "kept.txt", "x");
+
+  SaveData& save = StrongboxEntity::Save();
+  save.SetResourceValue("Gold", 1);
+  save.SetResourceValue("Gold", 2);
+
+  EXPECT_EQ(*save.resources.TryGetValue("Gold"), 2);
+  ASSERT_EQ(fixture.log.Count(host::LogLevel::Error), 1);
+  const std::string problem = "cannot read the save " + SavePath().string() + " (it is a folder)";
+  EXPECT_TRUE(fixture.log.Contains(host::LogLevel::Error,
+                                   "Saving failed: " + problem +
+                                       "; the game goes on with a new save kept only in memory, and leaves that "
+                                       "file as it is."));
+  EXPECT_EQ(test::ReadFile(SavePath() / "kept.txt"), "x");
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "SData.json.unreadable"));
+  EXPECT_EQ(StrongboxEntity::SaveProblem(), problem);
+}
+
+TEST_F(StrongboxTest, AFailedWriteIsReportedOnceKeepsTheLastSaveAndClearsWhenAWriteGoesThrough) {
+  SaveData& save = StrongboxEntity::Save();
+  save.SetResourceValue("Gold", 1);
+  EXPECT_EQ(StrongboxEntity::SaveProblem(), std::nullopt);
+  // The next write goes to a full disc.
+  std::filesystem::create_symlink("/dev/full", Folder() / "SData.json.tmp");
+
+  save.SetResourceValue("Gold", 2);
+
+  ASSERT_EQ(fixture.log.Count(host::LogLevel::Error), 1);
+  const std::string problem = "cannot write the save " + SavePath().string() + " (No space left on device: " +
+                              (Folder() / "SData.json.tmp").string() + ")";
+  EXPECT_TRUE(fixture.log.Contains(host::LogLevel::Error, "Saving failed: " + problem +
+                                                              "; the game goes on, but keeps its progress only in "
+                                                              "memory until a save goes through."));
+  EXPECT_EQ(StrongboxEntity::SaveProblem(), problem);
+  EXPECT_THAT(SaveText(), ::testing::HasSubstr(R"("_values":[1])")) << "the last save is whole";
+  EXPECT_EQ(*save.resources.TryGetValue("Gold"), 2) << "the game goes on";
+
+  save.SetResourceValue("Gold", 3);
+  EXPECT_EQ(StrongboxEntity::SaveProblem(), std::nullopt);
+  EXPECT_TRUE(fixture.log.Contains(host::LogLevel::Info, "The save " + SavePath().string() + " is written again."));
+  EXPECT_THAT(SaveText(), ::testing::HasSubstr(R"("_values":[3])"));
+}
+
+TEST_F(StrongboxTest, AFolderThatCannotBeMadeFailsEveryWriteWithOneReport) {
+  test::WriteFile(Folder(), "a file where the save folder should be");
+
+  SaveData& save = StrongboxEntity::Save();
+  save.SetResourceValue("Gold", 1);
+  StrongboxEntity::SaveChanged();
+
+  EXPECT_EQ(fixture.log.Count(host::LogLevel::Error), 1);
+  EXPECT_THAT(StrongboxEntity::SaveProblem().value_or(""),
+              ::testing::StartsWith("cannot write the save " + SavePath().string() + " ("));
+  EXPECT_EQ(test::ReadFile(Folder()), "a file where the save folder should be");
+}
+
+TEST_F(StrongboxTest, ReadingTheSaveFileChangesNothing) {
+  WriteSaveText(R"({"lastLevel":"not a number"})");
+  test::WriteFile(Folder() / "SData.json.tmp", "left by a write");
+
+  const auto read = StrongboxEntity::ReadSaveFile();
+
+  EXPECT_EQ(read.content, Tallowick::Strongbox::SaveFileContent::Damaged);
+  EXPECT_EQ(read.problem, "lastLevel: expected a whole number");
+  EXPECT_EQ(test::ReadSaveText(SavePath()), R"({"lastLevel":"not a number"})");
+  EXPECT_TRUE(std::filesystem::exists(Folder() / "SData.json.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "SData.json.unreadable"));
+  EXPECT_EQ(fixture.log.Entries().size(), 0u);
+  WriteSaveText(R"({"lastLevel":4})");
+  EXPECT_EQ(StrongboxEntity::ReadSaveFile().record->lastLevel, 4);
+  EXPECT_EQ(StrongboxEntity::Save().lastLevel, 4) << "reading left the shared record to be loaded";
 }
 
 TEST_F(StrongboxTest, LeftoverTemporaryFileOfAnInterruptedWriteIsIgnoredAndRemoved) {
-  test::WriteFile(SavePath(), R"({"lastLevel":3})");
+  WriteSaveText(R"({"lastLevel":3})");
   test::WriteFile(Folder() / "SData.json.tmp", R"({"lastLev)");
   EXPECT_EQ(StrongboxEntity::Save().lastLevel, 3);
   EXPECT_FALSE(std::filesystem::exists(Folder() / "SData.json.tmp"));
@@ -78,9 +212,21 @@ TEST_F(StrongboxTest, LeftoverTemporaryFileOfAnInterruptedWriteIsIgnoredAndRemov
 
 TEST_F(StrongboxTest, ProfilesLiveInPrefixedFilesAndMustBeLoadedBeforeSaving) {
   EXPECT_NE(StrongboxEntity::GetProfile("A"), nullptr);
-  EXPECT_EQ(test::ReadFile(Folder() / "Profile_A.json"), "{}");
+  EXPECT_EQ(test::ReadSaveText(Folder() / "Profile_A.json"), "{}");
   StrongboxEntity::SaveProfile("A");
   EXPECT_THROW(StrongboxEntity::SaveProfile("B"), host::ArgumentException);
+}
+
+TEST_F(StrongboxTest, AProfileStaysWhereItIsWhileAListenerLoadsMoreProfiles) {
+  StrongboxEntity::OnLoadedProfile().Add(&fixture, [](const std::string& name) {
+    if (name != "A") return;
+    for (int i = 0; i < 64; ++i) StrongboxEntity::GetProfile("Other" + std::to_string(i));
+  });
+
+  auto* first = StrongboxEntity::GetProfile("A");
+
+  EXPECT_EQ(first, StrongboxEntity::GetProfile("A"));
+  EXPECT_EQ(StrongboxEntity::GetProfile("Other63"), StrongboxEntity::GetProfile("Other63"));
 }
 
 TEST_F(StrongboxTest, NamesThatWouldLeaveTheSaveFolderAreRefused) {
@@ -129,7 +275,7 @@ TEST_F(StrongboxTest, DeleteAllRemovesOnlyFilesDirectlyInTheFolderAndResetsTheSt
   EXPECT_EQ(StrongboxEntity::GetProfile("A"), nullptr) << "the cached profile stays none";
 
   EXPECT_EQ(StrongboxEntity::Save().resources.Count(), 0u);
-  EXPECT_EQ(test::ReadFile(SavePath()), kFreshRecord);
+  EXPECT_EQ(SaveText(), kFreshRecord);
   EXPECT_EQ(fixture.log.Count(host::LogLevel::Error), 0);
 }
 
@@ -148,10 +294,8 @@ TEST_F(StrongboxTest, EventsComeInOrderAroundLoadAndSave) {
 
 namespace {
 
-std::string Unscrambled(const std::string& bytes, int key) {
-  using namespace Tallowick::Strongbox;
-  return EncodeUtf8Units(JsonSaver::EncryptOrDecrypt(DecodeUtf8Units(bytes), key));
-}
+using test::Unscrambled;
+using Tallowick::Strongbox::StrongboxSettings;
 
 class StrongboxSettingsTest : public ::testing::Test {
  protected:
@@ -173,6 +317,20 @@ TEST_F(StrongboxSettingsTest, TheShippedSettingsScrambleAReleaseSaveWithTheirKey
   const std::string bytes = test::ReadFile(SavePath());
   EXPECT_EQ(bytes.find("resources"), std::string::npos);
   EXPECT_EQ(Unscrambled(bytes, -731), kFreshRecord);
+}
+
+TEST_F(StrongboxSettingsTest, WithoutTheSettingsAssetAReleaseSaveIsScrambledWithTheShippedKey) {
+  const nlohmann::json shipped =
+      nlohmann::json::parse(test::ReadFile(LANETHROW_CONTENT_DIR "/builtin/StrongboxSettings.json"));
+  const int shippedKey = shipped.at("_encryptionKey").get<int>();
+  Flags().SetDevelopmentBuild(false);
+
+  StrongboxEntity::Save();
+
+  EXPECT_EQ(StrongboxSettings::DefaultSettings().EncryptionKey(), shippedKey);
+  EXPECT_EQ(StrongboxEntity::GetEncryptionKeyWithCurrentSettings(), shippedKey);
+  EXPECT_TRUE(shippedKey < -99 && shippedKey > -1000) << "a negative key of three digits";
+  EXPECT_EQ(Unscrambled(test::ReadFile(SavePath()), shippedKey), kFreshRecord);
 }
 
 struct KeyCase {
