@@ -63,7 +63,7 @@ TEST_P(HapticsCreationTest, CreationWritesTheSavedSwitchToTheSaveFileOnce) {
 
   EXPECT_EQ(writes, 1);
   ASSERT_TRUE(std::filesystem::exists(file)) << "written even though the value did not change";
-  EXPECT_EQ(nlohmann::json::parse(test::ReadFile(file))["Settings"]["isVibrationAllowed"], GetParam());
+  EXPECT_EQ(nlohmann::json::parse(test::ReadSaveText(file))["Settings"]["isVibrationAllowed"], GetParam());
   EXPECT_EQ(device.IsActive(), GetParam());
 }
 
