@@ -29,8 +29,9 @@ void EnemyShooterComponent::OnEnable() {
   host::SceneManager& scenes = Engine().Scenes();
   if (!player) player = scenes.FindObjectOfType<PlayerEntity>();
   if (!enemiesController) enemiesController = scenes.FindObjectOfType<EnemiesController>();
-  if (levelSettings || !enemiesController) return;
-  levelSettings = enemiesController->EnemySettings();
+  if (levelSettings) return;
+  // Without a roster the level's defaults hold: no special projectiles, so only the default ammo.
+  levelSettings = enemiesController ? enemiesController->EnemySettings() : LevelEnemySettings{};
   if (levelSettings->specialAmmoAvailable.empty()) isUsesSpecialAmmo = false;
   if (defaultAmmo == nullptr) defaultAmmo = currentProjData;
   if (currentProjData == nullptr) ChangeProjectile(defaultAmmo);
