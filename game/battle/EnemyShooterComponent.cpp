@@ -25,6 +25,9 @@ void EnemyShooterComponent::OnInject(host::DiContainer& container) {
   enemiesController = container.TryResolve<EnemiesController>();
 }
 
+// The first attack's once-only listener must not allocate in the level's frames.
+void EnemyShooterComponent::OnCreate() { OnAttackCompleteOnce.Reserve(1); }
+
 void EnemyShooterComponent::OnEnable() {
   host::SceneManager& scenes = Engine().Scenes();
   if (!player) player = scenes.FindObjectOfType<PlayerEntity>();
