@@ -27,17 +27,45 @@ void LoadAndWait(host::Engine& engine, int level) {
   Levels(engine).OnLevelStart.Remove(&loaded);
 }
 
-// A headless frame of the largest shipped level in play: nobody can be hurt, so it never ends.
-void BM_LevelFrame(benchmark::State& state) {
-  bench::BenchGame game(ShippedContent());
-  LoadAndWait(game.engine, kLargestLevel);
-  game.engine.Tick();
+constexpr int kLevelCount = 6;
+// A minute of play: longer than a shipped level lasts when it can be won or lost.
+constexpr int kFramesPerLevel = 3600;
+
+// Loads a level and makes everybody in it unhurtable, so that it never ends.
+void LoadEndless(bench::BenchGame& game, int level) {
+  LoadAndWait(game.engine, level);
   std::vector<HealthSystemLogic::HealthSystem*> healths;
   game.engine.Scenes().FindObjectsOfType(healths, true);
   for (HealthSystemLogic::HealthSystem* health : healths) health->CanBeDamaged = false;
-  for (int warm = 0; warm < 12000; ++warm) game.FingerFrame();
+}
+
+// A headless frame of a shipped level in play: every level in turn, a minute of each, with a finger
+// throwing every second and the enemies throwing back. A first round through them all warms what a
+// game grows in its first minutes (the tween pool, routine frames); the loads are neither timed nor
+// counted, so `allocs` tells whether a level's frames allocate, from its first frame on.
+void BM_LevelFrame(benchmark::State& state) {
+  bench::BenchGame game(ShippedContent());
+  for (int level = 0; level < kLevelCount; ++level) {
+    LoadEndless(game, level);
+    for (int frame = 0; frame < kFramesPerLevel; ++frame) game.FingerFrame();
+  }
+  int level = 0;
+  int frame = 0;
+  LoadEndless(game, level);
   bench::AllocationReport report(state);
-  for (auto _ : state) game.FingerFrame();
+  for (auto _ : state) {
+    if (frame == kFramesPerLevel) {
+      state.PauseTiming();
+      report.Pause();
+      level = (level + 1) % kLevelCount;
+      frame = 0;
+      LoadEndless(game, level);
+      report.Resume();
+      state.ResumeTiming();
+    }
+    ++frame;
+    game.FingerFrame();
+  }
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
 

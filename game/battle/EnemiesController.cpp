@@ -38,10 +38,23 @@ void EnemiesController::OnStart() {
   if (player) player->Health()->OnDied.Add(this, &EnemiesController::Player_OnDied);
 }
 
+void EnemiesController::DropDestroyedEnemies() {
+  std::erase_if(RegisteredEnemies, [](const host::Ref<EnemyEntityBase>& enemy) { return !enemy; });
+}
+
+template <class Visit>
+void EnemiesController::ForEachRegistered(Visit visit) {
+  DropDestroyedEnemies();
+  // By index and checked again: a visit may destroy another enemy.
+  for (std::size_t i = 0; i < RegisteredEnemies.size(); ++i) {
+    if (EnemyEntityBase* enemy = RegisteredEnemies[i].Get()) visit(*enemy);
+  }
+}
+
 // A throw still in flight when the level is lost must not score behind the defeat window.
 void EnemiesController::Player_OnDied(HealthAffectInfo&) {
   StopAllEnemies();
-  for (const host::Ref<EnemyEntityBase>& enemy : RegisteredEnemies) enemy->Health()->CanBeDamaged = false;
+  ForEachRegistered([](EnemyEntityBase& enemy) { enemy.Health()->CanBeDamaged = false; });
 }
 
 void EnemiesController::RegisterAllPresent() {
@@ -69,13 +82,14 @@ void EnemiesController::UnregisterEnemy(EnemyEntityBase& enemy) {
 
 void EnemiesController::KillCredit(EnemyEntityBase& enemy) {
   UnregisterEnemy(enemy);
+  DropDestroyedEnemies();
   if (RegisteredEnemies.empty()) endGameController->Win();
 }
 
 void EnemiesController::ActivateAllEnemies() {
-  for (const host::Ref<EnemyEntityBase>& enemy : RegisteredEnemies) enemy->BeginAct();
+  ForEachRegistered([](EnemyEntityBase& enemy) { enemy.BeginAct(); });
 }
 
 void EnemiesController::StopAllEnemies() {
-  for (const host::Ref<EnemyEntityBase>& enemy : RegisteredEnemies) enemy->StopLogic();
+  ForEachRegistered([](EnemyEntityBase& enemy) { enemy.StopLogic(); });
 }

@@ -46,6 +46,10 @@ class EnemiesController : public host::Component {
 
  private:
   void Player_OnDied(HealthAffectInfo& info);
+  // An enemy destroyed without dying is no longer one to beat, stop or start.
+  void DropDestroyedEnemies();
+  template <class Visit>
+  void ForEachRegistered(Visit visit);
 
   host::Ref<IEndGameController> endGameController;
   host::Ref<ILevelEnemySettingsSource> levelManager;

@@ -26,6 +26,8 @@ void EnemyMovementComponent::OnInject(host::DiContainer& container) {
 // Subscribed first, so the once-only listeners run before every later landing subscriber.
 void EnemyMovementComponent::OnCreate() {
   OnMovementComplete.Add(this, &EnemyMovementComponent::CallFleetingMovementEnd);
+  // The first jump's once-only listener must not allocate in the level's frames.
+  OnMovementCompleteFleeting.Reserve(1);
 }
 
 void EnemyMovementComponent::OnEnable() {

@@ -25,12 +25,16 @@ void EnemyShooterComponent::OnInject(host::DiContainer& container) {
   enemiesController = container.TryResolve<EnemiesController>();
 }
 
+// The first attack's once-only listener must not allocate in the level's frames.
+void EnemyShooterComponent::OnCreate() { OnAttackCompleteOnce.Reserve(1); }
+
 void EnemyShooterComponent::OnEnable() {
   host::SceneManager& scenes = Engine().Scenes();
   if (!player) player = scenes.FindObjectOfType<PlayerEntity>();
   if (!enemiesController) enemiesController = scenes.FindObjectOfType<EnemiesController>();
-  if (levelSettings || !enemiesController) return;
-  levelSettings = enemiesController->EnemySettings();
+  if (levelSettings) return;
+  // Without a roster the level's defaults hold: no special projectiles, so only the default ammo.
+  levelSettings = enemiesController ? enemiesController->EnemySettings() : LevelEnemySettings{};
   if (levelSettings->specialAmmoAvailable.empty()) isUsesSpecialAmmo = false;
   if (defaultAmmo == nullptr) defaultAmmo = currentProjData;
   if (currentProjData == nullptr) ChangeProjectile(defaultAmmo);

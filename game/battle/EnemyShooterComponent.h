@@ -36,6 +36,7 @@ class EnemyShooterComponent : public ShooterBase {
 
  protected:
   void OnInject(host::DiContainer& container) override;
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   bool TakesFrameSteps() const override { return false; }

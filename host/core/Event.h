@@ -127,6 +127,9 @@ class Event {
   // The current subscribers as a value, to be raised later regardless of changes to this list.
   EventSnapshot<Args...> Snapshot() const;
 
+  // Room for this many subscriptions, so that the first ones, made in play, allocate nothing.
+  void Reserve(std::size_t count) { entries_.reserve(count); }
+
   int Count() const {
     int live = 0;
     for (const Stamped& entry : entries_) live += (entry.removedAt == 0 && entry.OwnerAlive()) ? 1 : 0;

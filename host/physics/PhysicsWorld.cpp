@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "host/Engine.h"
 #include "host/math/Mathf.h"
@@ -9,11 +10,14 @@
 #include "host/physics/geometry/Cast.h"
 #include "host/physics/geometry/ClosestPoints.h"
 #include "host/physics/geometry/Overlap.h"
+#include "host/scene/SceneManager.h"
 
 namespace host::physics {
 
 namespace {
 constexpr float kDefaultCellSize = 2.0f;
+// Past this many pairs a crowded scene's contact lists grow when they must.
+constexpr std::size_t kMostReservedContacts = 4096;
 
 // The bounds a shape passes through on its way; all of space for an endless way.
 geometry::Bounds SweptBounds(const geometry::Shape& shape, Vector3 direction, float distance) {
@@ -28,9 +32,43 @@ geometry::Bounds SweptBounds(const geometry::Shape& shape, Vector3 direction, fl
 
 PhysicsWorld::PhysicsWorld(host::Engine& engine) : engine_(engine), grid_(kDefaultCellSize) {
   engine_.Stage(FrameStage::Contacts).Add(this, &PhysicsWorld::StepContacts);
+  engine_.Scenes().SceneLoaded.Add(this, &PhysicsWorld::MakeRoomForLoadedScenes);
 }
 
-PhysicsWorld::~PhysicsWorld() { engine_.Stage(FrameStage::Contacts).Remove(this, &PhysicsWorld::StepContacts); }
+PhysicsWorld::~PhysicsWorld() {
+  engine_.Scenes().SceneLoaded.Remove(this, &PhysicsWorld::MakeRoomForLoadedScenes);
+  engine_.Stage(FrameStage::Contacts).Remove(this, &PhysicsWorld::StepContacts);
+}
+
+void PhysicsWorld::MakeRoomForLoadedScenes(Scene& /*loaded*/, LoadSceneMode /*mode*/) {
+  std::vector<Rigidbody*> bodies;
+  engine_.Scenes().FindObjectsOfType(bodies, true);
+  std::size_t bodyColliders = 0;
+  for (Rigidbody* body : bodies) {
+    body->GameObject().GetComponentsInChildren(scratch_, true);
+    body->colliders_.reserve(scratch_.size());
+    bodyColliders += scratch_.size();
+  }
+  bodies_.reserve(bodies.size());
+  // Left holding every collider, scratch_ has room for those of any body.
+  engine_.Scenes().FindObjectsOfType(scratch_, true);
+  const std::size_t colliders = scratch_.size();
+  proxies_.reserve(colliders);
+  // Proxy ids stay below the proxy count, which may be higher still from an earlier level.
+  const std::size_t ids = proxies_.capacity();
+  freeProxies_.reserve(ids);
+  newStatics_.reserve(ids);
+  grid_.Reserve(ids);
+  // A touching pair is listed once, with a body's collider on its first side.
+  const std::size_t contacts = std::min(std::min(bodyColliders, colliders) * colliders, kMostReservedContacts);
+  touching_.reserve(contacts);
+  touchedBefore_.reserve(contacts);
+  began_.reserve(contacts);
+}
+
+std::size_t PhysicsWorld::ContactCapacity() const {
+  return std::min({touching_.capacity(), touchedBefore_.capacity(), began_.capacity()});
+}
 
 void PhysicsWorld::Register(Collider& collider) {
   int id;

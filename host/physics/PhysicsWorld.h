@@ -15,6 +15,8 @@
 
 namespace host {
 class Engine;
+class Scene;
+enum class LoadSceneMode;
 }  // namespace host
 
 namespace host::physics {
@@ -23,7 +25,7 @@ class Rigidbody;
 
 // The colliders and rigid bodies of one engine (engine.Service<PhysicsWorld>()), its queries and its
 // contact step. Queries never report trigger colliders. Once warm, queries and the contact step allocate
-// nothing.
+// nothing; a loaded scene's colliders find them warm from its first frame.
 //
 // The contact step runs in the engine's Contacts stage of every frame in which game time advances: it
 // rereads the placement of the rigid bodies' colliders, and for each body collider that starts touching a
@@ -52,6 +54,9 @@ class PhysicsWorld {
   bool Sweep(const Rigidbody& body, Vector3 direction, float distance, RaycastHit& hit);
   // Rereads the placement of every collider, static ones included.
   void SyncTransforms();
+
+  // The contact pairs the contact step holds without growing its lists.
+  std::size_t ContactCapacity() const;
 
  private:
   friend class Collider;
@@ -85,6 +90,9 @@ class PhysicsWorld {
   void Detach(Collider& collider);
   void Reattach(Collider& collider);
   void SettleNewStatics();
+  // Each load makes room for every collider of the loaded scenes, inactive ones too (a pool's idle
+  // objects), and for every contact they can form, so that a level in play allocates nothing.
+  void MakeRoomForLoadedScenes(Scene& loaded, LoadSceneMode mode);
 
   // Visits the proxy of each collider whose bounds overlap, triggers and destroyed ones included: callers test
   // the cached shape first and TakesPart after, which reads the collider itself.

@@ -1,6 +1,7 @@
 #include "host/physics/SpatialHashGrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "host/core/Errors.h"
@@ -110,6 +111,19 @@ void SpatialHashGrid::Remove(int id) {
   Unplace(id);
   EntryAt(id).live = false;
   --liveCount_;
+}
+
+// An entry lists at most kMaxCellsPerEntry cells (a wider one is kept aside), so that many per entry
+// bound the nodes, the static listing and the buckets; the table grows now instead of in a frame.
+void SpatialHashGrid::Reserve(std::size_t count) {
+  entries_.reserve(count);
+  wide_.reserve(count);
+  const std::size_t cells = count * static_cast<std::size_t>(kMaxCellsPerEntry);
+  nodes_.reserve(cells);
+  links_.reserve(cells);
+  staticListed_.reserve(cells);
+  if (cells > movingBuckets_.size()) Rebuild(std::bit_ceil(cells));
+  staticStarts_.reserve(movingBuckets_.size() + 1);
 }
 
 int SpatialHashGrid::TakeNode() {

@@ -27,6 +27,9 @@ class SpatialHashGrid {
   void Insert(int id, const geometry::Bounds& bounds, bool moving);
   void Update(int id, const geometry::Bounds& bounds);
   void Remove(int id);
+  // Makes room for entries with ids below `count`, wherever they go: nothing allocates while they
+  // move, come and go.
+  void Reserve(std::size_t count);
 
   // Calls visit(id) once for each entry whose bounds overlap `bounds`. Visits must not change the grid.
   template <class Visit>

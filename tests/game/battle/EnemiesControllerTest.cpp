@@ -112,6 +112,39 @@ TEST(EnemiesControllerTest, ThePlayersDeathStopsTheLivingEnemiesInTheRostersOrde
   EXPECT_THAT(stopped, ElementsAre("A", "C"));
 }
 
+// An enemy whose object is destroyed without its death stays in the roster until the roster next
+// walks it; from then on it is gone.
+TEST(EnemiesControllerTest, ThePlayersDeathStopsTheOthersAndDropsAnEnemyDestroyedWithoutDying) {
+  EnemyLevel level(TwoEnemies());
+  level.Frames(6);
+  ProbedEnemy& a = level.EnemyNamed("A");
+  level.engine.Destroy(level.EnemyNamed("B").GameObject());
+  level.Frames(1);
+  EXPECT_NO_THROW(level.KillPlayer());
+  level.Frames(30);
+  EXPECT_THAT(level.journal, ElementsAre("A throws 5", "B throws 5"));
+  ASSERT_EQ(level.roster->RegisteredEnemies.size(), 1u);
+  EXPECT_EQ(level.roster->RegisteredEnemies[0].Get(), &a);
+  EXPECT_FALSE(a.Health()->CanBeDamaged);
+}
+
+TEST(EnemiesControllerTest, ActivationStartsTheOthersPastAnEnemyDestroyedWithoutDying) {
+  EnemyLevel level(TwoEnemies(), R"(, "isAutoActivatesEnemies": false)");
+  level.engine.Destroy(level.EnemyNamed("A").GameObject());
+  level.Frames(1);
+  EXPECT_NO_THROW(level.roster->ActivateAllEnemies());
+  level.Frames(10);
+  EXPECT_THAT(level.journal, ElementsAre("B throws 7"));
+}
+
+TEST(EnemiesControllerTest, TheLastLivingEnemysDeathWinsThoughAnotherWasDestroyedWithoutDying) {
+  EnemyLevel level(TwoEnemies());
+  level.engine.Destroy(level.EnemyNamed("B").GameObject());
+  level.Frames(1);
+  level.Kill(level.EnemyNamed("A"));
+  EXPECT_THAT(level.level->winsAt, ElementsAre(0));
+}
+
 TEST(EnemiesControllerTest, WithoutAutoActivationNoEnemyActsUntilActivated) {
   EnemyLevel level(TwoEnemies(), R"(, "isAutoActivatesEnemies": false)");
   level.Frames(20);

@@ -309,6 +309,15 @@ TEST_F(EnemyShooterTest, TheSettingsAreTakenOnceOnTheFirstEnabling) {
   EXPECT_THAT(shooter.kinds, ElementsAre(Kind("Stone"), Kind("Stone")));
 }
 
+TEST_F(EnemyShooterTest, WithoutARosterTheDefaultProjectileIsTakenUpAndThrownEveryTime) {
+  engine.Destroy(Roster().GameObject());
+  Frames(1);
+  RecordingShooter& shooter = MakeShooter();
+  EXPECT_EQ(shooter.CurrentProjData(), Kind("Stone"));
+  Attacks(shooter, 6);
+  EXPECT_EQ(shooter.kinds, std::vector<const ProjectilePoolData*>(6, Kind("Stone")));
+}
+
 TEST_F(EnemyShooterTest, ThrowsARealProjectileFromItsHandWhenTheWindUpEnds) {
   auto& pool = scene->CreateGameObject("Pool").AddComponent<Quillworks::ObjectPool::ObjectPoolController>();
   game.AppContainer().BindInstance(pool);

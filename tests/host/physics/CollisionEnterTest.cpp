@@ -146,4 +146,29 @@ TEST_F(CollisionEnterTest, NoContactBeginsWhileGameTimeStandsStill) {
   EXPECT_THAT(Step(), ElementsAre("Ball met Post"));
 }
 
+// A pool's idle balls, inactive while their scene loads, enabled all at once on top of one another and
+// of the posts: as many contacts as the scene's colliders can form, held in the room made at the load.
+TEST_F(CollisionEnterTest, ALoadedSceneHasRoomForEveryContactItsCollidersCanForm) {
+  engine.Scenes().RegisterScene("Pooled", [this](host::Scene& pooled) {
+    for (const char* name : {"Post", "Pillar"}) {
+      Listen(pooled.CreateGameObject(name).AddComponent<host::physics::SphereCollider>());
+    }
+    host::GameObject& idle = pooled.CreateGameObject("Idle");
+    idle.SetActive(false);
+    for (const char* name : {"A", "B", "C"}) {
+      host::GameObject& ball = idle.CreateChild(name);
+      ball.AddComponent<host::physics::Rigidbody>();
+      Listen(ball.AddComponent<host::physics::SphereCollider>());
+    }
+  });
+  engine.Scenes().LoadSceneAsync("Pooled", host::LoadSceneMode::Additive);
+  EXPECT_THAT(Step(), IsEmpty());
+  const std::size_t room = world.ContactCapacity();
+  EXPECT_GE(room, 9u) << "three balls on one another and on two posts";
+
+  engine.Scenes().FindSceneByPath("Pooled")->Root(2).SetActive(true);
+  EXPECT_EQ(Step().size(), 18u);
+  EXPECT_EQ(world.ContactCapacity(), room);
+}
+
 }  // namespace

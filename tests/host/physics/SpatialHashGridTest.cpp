@@ -58,8 +58,8 @@ std::vector<int> Overlapping(const std::vector<Tracked>& tracked, const Bounds& 
   return ids;
 }
 
-// Random inserts, moves and removals of static and moving entries; every query must visit exactly the
-// entries whose bounds overlap, each once.
+// Random inserts, moves and removals of static and moving entries, with room made and the cell size changed
+// on the way; every query must visit exactly the entries whose bounds overlap, each once.
 TEST(PhysicsSpatialHashGridTest, QueriesMatchAPassOverEveryEntryThroughInsertsMovesAndRemovals) {
   for (const float cellSize : {0.7f, 2.0f, 9.0f}) {
     SCOPED_TRACE(testing::Message() << "cell size " << cellSize);
@@ -81,6 +81,7 @@ TEST(PhysicsSpatialHashGridTest, QueriesMatchAPassOverEveryEntryThroughInsertsMo
           grid.Update(id, entry.bounds);
         }
       }
+      if (round == 10) grid.Reserve(kIds);
       if (round == 20) grid.SetCellSize(cellSize * 1.5f);
       for (int query = 0; query < 20; ++query) {
         const Bounds bounds = sampler.Make();
