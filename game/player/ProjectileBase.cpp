@@ -69,7 +69,7 @@ void ProjectileBase::MakeHit(HitZone* hitZone) {
     if (zone) zone->TakeHit();
   }
   for (const auto& effect : indirectHitEffects) effect->ApplyHit(Engine(), impact);
-  if (effectHit != nullptr && pool) pool->GetObject(effectHit, Transform().Position());
+  if (effectHit != nullptr && pool) pool->TryGetObject(effectHit, Transform().Position());
 }
 
 void ProjectileBase::OnDisable() { movementSeq.Kill(); }
@@ -88,16 +88,18 @@ void ProjectileMultiple::OnInject(host::DiContainer& container) {
 }
 
 void ProjectileMultiple::ThrowTo(host::Vector3 wantedPoint, float falldown) {
-  const int count = projectilesCount;
   fan_.clear();
   fan_.push_back(this);
-  for (int i = 1; i < count; ++i) {
-    host::GameObject& extra = poolController->GetObject(myData, Transform().Position());
-    fan_.push_back(extra.GetComponent<ProjectileMultiple>());
+  for (int i = 1; i < projectilesCount; ++i) {
+    // A kind that cannot be made fails every take alike: the fan is what could be made.
+    auto* extra = poolController->TryGetObjectWith<ProjectileMultiple>(myData, Transform().Position());
+    if (extra == nullptr) break;
+    fan_.push_back(extra);
   }
+  const auto count = static_cast<float>(fan_.size());
   const host::Vector3 toTarget = wantedPoint - Transform().Position();
   for (std::size_t i = 0; i < fan_.size(); ++i) {
-    const float angle = angleSeparation * (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f);
+    const float angle = angleSeparation * (static_cast<float>(i) - (count - 1.0f) * 0.5f);
     const host::Vector3 offset = host::Quaternion::AngleAxis(angle, host::Vector3::Up()) * toTarget;
     fan_[i]->SimpleThrow(fan_[i]->Transform().Position() + offset, falldown);
   }
