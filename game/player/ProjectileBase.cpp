@@ -29,14 +29,27 @@ void ProjectileBase::OnInject(host::DiContainer& container) {
   pool = container.TryResolve<Quillworks::ObjectPool::ObjectPoolController>();
 }
 
+namespace {
+// The share of a normalised direction below which it has no forward part.
+constexpr float kNoForwardTravel = 1e-5f;
+}  // namespace
+
 void ProjectileBase::ThrowTo(host::Vector3 wantedPoint, float falldown) {
   const host::Vector3 position = Transform().Position();
   const host::Vector3 toTarget = wantedPoint - position;
   const host::Vector3 ahead = host::Vector3::ProjectOnPlane(toTarget, host::Vector3::Up()).Normalized();
   Transform().SetRotation(host::Quaternion::LookRotation(ahead, host::Vector3::Up()));
+  gravity = falldown;
+  // The forward speed is fixed, so a target with no forward offset (above, below, beside or at the
+  // projectile) cannot be flown to, nor any target without speed: the projectile drops where it is.
+  if (std::fabs(ahead.z) <= kNoForwardTravel || flightSpeed <= 0.0f) {
+    sidewardSpeed = 0.0f;
+    mainSpeed = 0.0f;
+    verticalSpeed = 0.0f;
+    return;
+  }
   sidewardSpeed = ahead.x * flightSpeed / std::fabs(ahead.z);
   mainSpeed = ahead.z >= 0.0f ? flightSpeed : -flightSpeed;
-  gravity = falldown;
   const float flightTime = toTarget.Magnitude() / flightSpeed;
   verticalSpeed = toTarget.y / flightTime + flightTime * falldown * 0.5f;
 }

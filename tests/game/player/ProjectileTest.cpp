@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -305,5 +306,37 @@ TEST_F(ProjectileTest, AnImpactEffectWithoutTemplateCostsOnlyTheEffect) {
   EXPECT_FALSE(dud.GameObject().ActiveSelf());
   EXPECT_TRUE(game.log.Contains(host::LogLevel::Error, "The pool kind 'pool/Hollow' has no template"));
 }
+
+struct DropCase {
+  std::string name;
+  host::Vector3 target;
+  float flightSpeed;
+  friend void PrintTo(const DropCase& value, std::ostream* out) { *out << value.name; }
+};
+
+class ProjectileDropTest : public ProjectileTest, public ::testing::WithParamInterface<DropCase> {};
+
+// From (0, 1, 0), with nothing ahead to fly to.
+TEST_P(ProjectileDropTest, FallsStraightDownWhereItIs) {
+  host::GameObject& ball = scene.CreateGameObject("Ball");
+  ball.Transform().SetPosition({0, 1, 0});
+  auto& projectile = ball.AddComponent<ProjectileBase>();
+  projectile.flightSpeed = GetParam().flightSpeed;
+  projectile.ThrowTo(GetParam().target, 5.0f);
+  engine.RunFrames(10);
+  const host::Vector3 position = ball.Transform().Position();
+  EXPECT_EQ(position.x, 0.0f);
+  EXPECT_EQ(position.z, 0.0f);
+  EXPECT_LT(position.y, 1.0f);
+  const host::Quaternion rotation = ball.Transform().Rotation();
+  for (const float part : {position.y, rotation.x, rotation.y, rotation.z, rotation.w}) EXPECT_TRUE(std::isfinite(part));
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ProjectileDropTest,
+                         ::testing::Values(DropCase{"Above", {0, 5, 0}, 10}, DropCase{"Below", {0, -3, 0}, 10},
+                                           DropCase{"AtTheProjectile", {0, 1, 0}, 10},
+                                           DropCase{"Beside", {4, 1, 0}, 10}, DropCase{"BesideAndAbove", {-4, 3, 0}, 10},
+                                           DropCase{"AheadWithoutSpeed", {0, 1, 10}, 0}),
+                         [](const ::testing::TestParamInfo<DropCase>& param) { return param.param.name; });
 
 }  // namespace
