@@ -13,7 +13,9 @@
 #include "host/scene/Transform.h"
 
 void ProjectilePoolData::RegisterType(host::content::TypeRegistry& registry) {
-  registry.Asset<ProjectilePoolData>("ProjectilePoolData").Base<Quillworks::ObjectPool::PoolableObjectData>();
+  registry.Asset<ProjectilePoolData>("ProjectilePoolData")
+      .Base<Quillworks::ObjectPool::PoolableObjectData>()
+      .Field("logic", &ProjectilePoolData::logic);
 }
 
 void ProjectileBase::RegisterType(host::content::TypeRegistry& registry) {

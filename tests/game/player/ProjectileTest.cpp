@@ -339,4 +339,10 @@ INSTANTIATE_TEST_SUITE_P(Targets, ProjectileDropTest,
                                            DropCase{"AheadWithoutSpeed", {0, 1, 10}, 0}),
                          [](const ::testing::TestParamInfo<DropCase>& param) { return param.param.name; });
 
+TEST_F(ProjectileTest, AProjectileKindNamesTheTemplateOfItsLogic) {
+  game.AddFile("pool/Named", R"({"$type": "ProjectilePoolData", "prefab": "templates/Ball",
+                                 "logic": "templates/Ball"})");
+  EXPECT_EQ(game.Load<ProjectilePoolData>("pool/Named").logic, &game.Load<host::Template>("templates/Ball"));
+}
+
 }  // namespace
