@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "app/AppError.h"
@@ -10,12 +12,23 @@
 #include "host/platform/PersistentData.h"
 #include "host/ui/SpriteLibrary.h"
 
+namespace {
+// Why `folder` cannot be read as the content folder, or nothing when it can.
+std::optional<std::string> ContentFolderProblem(const std::filesystem::path& folder) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(folder, error);
+  const std::string named = "the content folder " + folder.string();
+  if (std::filesystem::is_directory(status)) return std::nullopt;
+  if (status.type() == std::filesystem::file_type::not_found) return named + " does not exist";
+  if (error) return named + " cannot be read: " + error.message();
+  if (std::filesystem::is_regular_file(status)) return named + " is a file, not a folder";
+  return named + " is not a folder";
+}
+}  // namespace
+
 GameSession::GameSession(const Options& options, host::EngineOptions engineOptions)
     : options_(options), engine_(engineOptions) {
-  std::error_code error;
-  if (!std::filesystem::is_directory(options.contentDir, error)) {
-    throw AppError(ExitCode::Failure, "the content folder " + options.contentDir.string() + " does not exist");
-  }
+  if (const auto problem = ContentFolderProblem(options.contentDir)) throw AppError(ExitCode::Failure, *problem);
   RegisterGameTypes(engine_.Service<host::content::TypeRegistry>());
   engine_.Service<host::content::AssetDatabase>().SetSource(
       std::make_unique<host::content::FolderSource>(options.contentDir));

@@ -49,7 +49,9 @@ void EnemyHealthBarsIniter::InitHealthBars() {
 }
 
 void EnemyHealthBarsIniter::GiveBar(const PoolableObjectData* kind, IHealthDirecting& unit) {
-  host::GameObject& object = _objectPool->GetObject(kind);
+  host::GameObject* taken = _objectPool->TryGetObject(kind);
+  if (taken == nullptr) return;
+  host::GameObject& object = *taken;
   object.SetParent(parent ? &parent->GameObject() : nullptr, true);
   auto* bar = object.GetComponent<UnitHealthbar>();
   if (bar == nullptr) {

@@ -36,13 +36,14 @@ void HealthVfxHandler::OnDamaged(HealthAffectInfo& info) {
   const host::Vector3 pos = info.AffectPosition();
   const host::Vector3 direction = info.AffectDealer() != nullptr ? info.AffectDealer()->Transform().Position() - pos
                                                                  : pos - Transform().Position();
-  host::GameObject& effect = _poolController->GetObject(_damageVfx, pos);
-  effect.Transform().SetForward(direction.Normalized());
+  if (host::GameObject* effect = _poolController->TryGetObject(_damageVfx, pos)) {
+    effect->Transform().SetForward(direction.Normalized());
+  }
 }
 
 void HealthVfxHandler::OnHealed(HealthAffectInfo& info) {
   if (!info.IsVfxRequired() || _healVFX == nullptr || !_poolController) return;
-  _poolController->GetObject(_healVFX, HealthSystem()->Transform().Position());
+  _poolController->TryGetObject(_healVFX, HealthSystem()->Transform().Position());
 }
 
 }  // namespace HealthSystemLogic::Listeners

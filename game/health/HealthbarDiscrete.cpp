@@ -61,7 +61,9 @@ void HealthbarDiscrete::UpdateMaxHealth() {
 }
 
 bool HealthbarDiscrete::AddBlock() {
-  host::GameObject& object = objectPool->GetObject(blockData, blocksRoot->Transform().Position());
+  host::GameObject* taken = objectPool->TryGetObject(blockData, blocksRoot->Transform().Position());
+  if (taken == nullptr) return false;
+  host::GameObject& object = *taken;
   auto* block = object.GetComponent<HealthBlock>();
   if (block == nullptr) {
     Engine().Log().Error("The block kind '" + blockData->Path() + "' of " + GameObject().Name() +

@@ -13,7 +13,9 @@
 #include "host/scene/Transform.h"
 
 void ProjectilePoolData::RegisterType(host::content::TypeRegistry& registry) {
-  registry.Asset<ProjectilePoolData>("ProjectilePoolData").Base<Quillworks::ObjectPool::PoolableObjectData>();
+  registry.Asset<ProjectilePoolData>("ProjectilePoolData")
+      .Base<Quillworks::ObjectPool::PoolableObjectData>()
+      .Field("logic", &ProjectilePoolData::logic);
 }
 
 void ProjectileBase::RegisterType(host::content::TypeRegistry& registry) {
@@ -29,14 +31,27 @@ void ProjectileBase::OnInject(host::DiContainer& container) {
   pool = container.TryResolve<Quillworks::ObjectPool::ObjectPoolController>();
 }
 
+namespace {
+// The share of a normalised direction below which it has no forward part.
+constexpr float kNoForwardTravel = 1e-5f;
+}  // namespace
+
 void ProjectileBase::ThrowTo(host::Vector3 wantedPoint, float falldown) {
   const host::Vector3 position = Transform().Position();
   const host::Vector3 toTarget = wantedPoint - position;
   const host::Vector3 ahead = host::Vector3::ProjectOnPlane(toTarget, host::Vector3::Up()).Normalized();
   Transform().SetRotation(host::Quaternion::LookRotation(ahead, host::Vector3::Up()));
+  gravity = falldown;
+  // The forward speed is fixed, so a target with no forward offset (above, below, beside or at the
+  // projectile) cannot be flown to, nor any target without speed: the projectile drops where it is.
+  if (std::fabs(ahead.z) <= kNoForwardTravel || flightSpeed <= 0.0f) {
+    sidewardSpeed = 0.0f;
+    mainSpeed = 0.0f;
+    verticalSpeed = 0.0f;
+    return;
+  }
   sidewardSpeed = ahead.x * flightSpeed / std::fabs(ahead.z);
   mainSpeed = ahead.z >= 0.0f ? flightSpeed : -flightSpeed;
-  gravity = falldown;
   const float flightTime = toTarget.Magnitude() / flightSpeed;
   verticalSpeed = toTarget.y / flightTime + flightTime * falldown * 0.5f;
 }
@@ -69,7 +84,7 @@ void ProjectileBase::MakeHit(HitZone* hitZone) {
     if (zone) zone->TakeHit();
   }
   for (const auto& effect : indirectHitEffects) effect->ApplyHit(Engine(), impact);
-  if (effectHit != nullptr && pool) pool->GetObject(effectHit, Transform().Position());
+  if (effectHit != nullptr && pool) pool->TryGetObject(effectHit, Transform().Position());
 }
 
 void ProjectileBase::OnDisable() { movementSeq.Kill(); }
@@ -88,16 +103,18 @@ void ProjectileMultiple::OnInject(host::DiContainer& container) {
 }
 
 void ProjectileMultiple::ThrowTo(host::Vector3 wantedPoint, float falldown) {
-  const int count = projectilesCount;
   fan_.clear();
   fan_.push_back(this);
-  for (int i = 1; i < count; ++i) {
-    host::GameObject& extra = poolController->GetObject(myData, Transform().Position());
-    fan_.push_back(extra.GetComponent<ProjectileMultiple>());
+  for (int i = 1; i < projectilesCount; ++i) {
+    // A kind that cannot be made fails every take alike: the fan is what could be made.
+    auto* extra = poolController->TryGetObjectWith<ProjectileMultiple>(myData, Transform().Position());
+    if (extra == nullptr) break;
+    fan_.push_back(extra);
   }
+  const auto count = static_cast<float>(fan_.size());
   const host::Vector3 toTarget = wantedPoint - Transform().Position();
   for (std::size_t i = 0; i < fan_.size(); ++i) {
-    const float angle = angleSeparation * (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f);
+    const float angle = angleSeparation * (static_cast<float>(i) - (count - 1.0f) * 0.5f);
     const host::Vector3 offset = host::Quaternion::AngleAxis(angle, host::Vector3::Up()) * toTarget;
     fan_[i]->SimpleThrow(fan_[i]->Transform().Position() + offset, falldown);
   }

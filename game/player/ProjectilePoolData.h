@@ -6,4 +6,7 @@
 class ProjectilePoolData : public Quillworks::ObjectPool::PoolableObjectData {
  public:
   static void RegisterType(host::content::TypeRegistry& registry);
+
+  // The template whose ProjectileBase this kind throws, shown to designers; the code does not read it.
+  const host::Template* logic = nullptr;
 };

@@ -28,8 +28,8 @@ void ShooterBase::OnInject(host::DiContainer& container) {
 
 void ShooterBase::ShootAt(host::Vector3 targetPos) {
   const host::Vector3 origin = sourceOfShooting->Position();
-  host::GameObject& thrown = objectPool->GetObject(currentProjData, origin);
-  auto* projectile = thrown.GetComponent<ProjectileBase>();
+  auto* projectile = objectPool->TryGetObjectWith<ProjectileBase>(currentProjData, origin);
+  if (projectile == nullptr) return;
   projectile->Transform().SetRotation(host::Quaternion::LookRotation(targetPos - origin, host::Vector3::Up()));
   projectile->ThrowTo(targetPos, fallStr);
 }

@@ -11,6 +11,12 @@
 
 namespace Quillworks::ObjectPool {
 
+namespace {
+std::string KindWithoutTemplate(const PoolableObjectData& data) {
+  return "The pool kind '" + data.Path() + "' has no template";
+}
+}  // namespace
+
 void PoolInformation::ReturnToPool() {
   OnReturnToPool.Raise(*this);
   if (ObjectPool) ObjectPool->ReturnObject(GameObject());
@@ -56,6 +62,14 @@ void ObjectPoolController::InitPool() {
 
 void ObjectPoolController::InitForData(const PoolableObjectData* data) {
   if (!isInited) InitPool();
+  if (data == nullptr) {
+    Engine().Log().Error(fmt::format("The pool of '{}' was given no kind to prepare", Name()));
+    return;
+  }
+  if (data->Prefab() == nullptr) {
+    Engine().Log().Error(fmt::format("{}; the pool of '{}' leaves it out", KindWithoutTemplate(*data), Name()));
+    return;
+  }
   if (QueueOf(data) != nullptr) {
     Engine().Log().Error(fmt::format("The pool of '{}' already prepares '{}'", Name(), data->Path()));
     return;
@@ -76,31 +90,61 @@ void ObjectPoolController::AddPoolInformation(host::GameObject& object, const Po
   information.Data = data;
 }
 
-host::GameObject& ObjectPoolController::GetObject(const PoolableObjectData* data) {
-  host::GameObject& object = Take(data);
-  object.SetActive(true);
-  return object;
-}
+host::GameObject& ObjectPoolController::GetObject(const PoolableObjectData* data) { return Require(data, nullptr); }
 
 host::GameObject& ObjectPoolController::GetObject(const PoolableObjectData* data, host::Vector3 position) {
+  return Require(data, &position);
+}
+
+host::GameObject* ObjectPoolController::TryGetObject(const PoolableObjectData* data) { return Attempt(data, nullptr); }
+
+host::GameObject* ObjectPoolController::TryGetObject(const PoolableObjectData* data, host::Vector3 position) {
+  return Attempt(data, &position);
+}
+
+host::GameObject& ObjectPoolController::Require(const PoolableObjectData* data, const host::Vector3* position) {
+  if (data == nullptr) throw host::ArgumentNullException("data");
+  if (data->Prefab() == nullptr) throw host::ArgumentException("data", KindWithoutTemplate(*data));
+  return Hand(*data, position);
+}
+
+host::GameObject* ObjectPoolController::Attempt(const PoolableObjectData* data, const host::Vector3* position) {
+  if (data == nullptr) {
+    Engine().Log().Error(fmt::format("The pool of '{}' was asked for an object of no kind", Name()));
+    return nullptr;
+  }
+  if (data->Prefab() == nullptr) {
+    Engine().Log().Error(KindWithoutTemplate(*data));
+    return nullptr;
+  }
+  return &Hand(*data, position);
+}
+
+host::GameObject& ObjectPoolController::Hand(const PoolableObjectData& data, const host::Vector3* position) {
   host::GameObject& object = Take(data);
-  object.Transform().SetPosition(position);
+  if (position != nullptr) object.Transform().SetPosition(*position);
   object.SetActive(true);
   return object;
 }
 
-host::GameObject& ObjectPoolController::Take(const PoolableObjectData* data) {
-  if (data == nullptr) throw host::ArgumentNullException("data");
+host::GameObject& ObjectPoolController::Take(const PoolableObjectData& data) {
   if (!isInited) InitPool();
-  if (QueueOf(data) == nullptr) InitForData(data);
-  Queue& idle = *QueueOf(data);
+  if (QueueOf(&data) == nullptr) InitForData(&data);
+  Queue& idle = *QueueOf(&data);
   // An idle object can be gone only if the scene holding it went away under the pool.
   while (!idle.Empty()) {
     if (host::GameObject* object = idle.PopFront().Get()) return *object;
   }
-  host::GameObject& created = diContainer->Instantiate(*data->Prefab(), objRoot.Get());
-  AddPoolInformation(created, data);
+  host::GameObject& created = diContainer->Instantiate(*data.Prefab(), objRoot.Get());
+  AddPoolInformation(created, &data);
   return created;
+}
+
+void ObjectPoolController::ReturnLacking(host::GameObject& object, const PoolableObjectData& data,
+                                         std::type_index wanted) {
+  Engine().Log().Error(fmt::format("The objects of the pool kind '{}' carry no {}", data.Path(),
+                                   Engine().Service<host::content::TypeRegistry>().NameOf(wanted)));
+  ReturnObject(object);
 }
 
 bool ObjectPoolController::ReturnObject(host::GameObject& object) {

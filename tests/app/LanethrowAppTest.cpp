@@ -318,12 +318,29 @@ INSTANTIATE_TEST_SUITE_P(
                           "broken content: scenes/Start.json"}),
     [](const ::testing::TestParamInfo<BrokenContentCase>& param) { return param.param.name; });
 
-TEST_F(LanethrowAppTest, AMissingContentFolderIsAnError) {
-  const auto result = app.Run({"--headless", "--frames", "1", "--content", (app.Folder() / "none").string(),
-                               "--data-dir", DataDir().string()});
+struct ContentFolderCase {
+  std::string name;
+  bool isFile;  // else there is nothing there
+  std::string error;
+  friend void PrintTo(const ContentFolderCase& value, std::ostream* out) { *out << value.name; }
+};
 
-  ExpectFailure(result, 1, "does not exist");
+class LanethrowContentFolderTest : public LanethrowAppTest, public ::testing::WithParamInterface<ContentFolderCase> {};
+
+TEST_P(LanethrowContentFolderTest, AContentPathThatIsNoFolderSaysWhatItIs) {
+  const std::filesystem::path content = app.Folder() / "content";
+  if (GetParam().isFile) app_test::WriteFile(content, "{}");
+
+  const auto result =
+      app.Run({"--headless", "--frames", "1", "--content", content.string(), "--data-dir", DataDir().string()});
+
+  ExpectFailure(result, 1, "the content folder " + content.string() + GetParam().error);
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, LanethrowContentFolderTest,
+                         ::testing::Values(ContentFolderCase{"Missing", false, " does not exist"},
+                                           ContentFolderCase{"AFile", true, " is a file, not a folder"}),
+                         [](const ::testing::TestParamInfo<ContentFolderCase>& param) { return param.param.name; });
 
 struct BrokenRecordingCase {
   std::string name;

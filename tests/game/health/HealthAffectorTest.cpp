@@ -168,4 +168,18 @@ TEST_F(HealthVfxHandlerTest, ADamageEffectAtTheHitFacesTheDealerOrAwayFromTheUni
   EXPECT_LT(host::Vector3::Distance(sparks[1]->Transform().Forward(), {1, 0, 0}), 1e-4f);
 }
 
+TEST_F(HealthVfxHandlerTest, AnEffectKindWithoutTemplateShowsNothingAndTheChangeGoesThrough) {
+  game.AddFile("pool/Hollow", R"({"$type": "Quillworks::ObjectPool::PoolableObjectData", "prefab": null})");
+  auto* handler = health->GetComponent<HealthSystemLogic::Listeners::HealthVfxHandler>();
+  handler->_damageVfx = &game.Load<Quillworks::ObjectPool::PoolableObjectData>("pool/Hollow");
+  handler->_healVFX = handler->_damageVfx;
+  HealthAffectInfo dealt(2.0f, {0, 0, 2}, true);
+  EXPECT_NO_THROW(health->TakeDamage(dealt));
+  HealthAffectInfo heal(1.0f, {0, 0, 0});
+  EXPECT_NO_THROW(health->TakeHeal(heal));
+  EXPECT_EQ(health->CurrentHealth(), 9.0f);
+  EXPECT_TRUE(ShownSparks().empty());
+  EXPECT_EQ(game.log.Count(host::LogLevel::Error), 2);
+}
+
 }  // namespace

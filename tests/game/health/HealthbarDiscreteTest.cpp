@@ -149,4 +149,14 @@ TEST_F(HealthbarDiscreteTest, AFadingBlockAskedToRiseFadesInOnlyWhatItLost) {
   EXPECT_EQ(BlockY(4), 0.0f);
 }
 
+TEST_F(HealthbarDiscreteTest, ABlockKindWithoutTemplateAddsNoBlocksAndTheBarGoesOn) {
+  game.AddFile("pool/Hollow", R"({"$type": "Quillworks::ObjectPool::PoolableObjectData", "prefab": null})");
+  bar->blockData = &game.Load<Quillworks::ObjectPool::PoolableObjectData>("pool/Hollow");
+  EXPECT_NO_THROW(health->SetMaxHealth(7.0f, false));
+  EXPECT_EQ(States(), "uuuuu");
+  EXPECT_TRUE(game.log.Contains(host::LogLevel::Error, "The pool kind 'pool/Hollow' has no template"));
+  health->TakeDamage(1.0f);
+  EXPECT_EQ(States(), "uuuud");
+}
+
 }  // namespace

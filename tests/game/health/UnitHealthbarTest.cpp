@@ -159,4 +159,14 @@ TEST(EnemyHealthBarsIniterTest, ListedTickersAreTickedEveryFrameAfterTheBarsAndO
   EXPECT_EQ(probe->afterBars, 1) << "the bar had been placed before the first tick of the frame";
 }
 
+TEST(EnemyHealthBarsIniterTest, ABarKindWithoutTemplateCostsOnlyItsBars) {
+  health_test::BarLevel level;
+  level.game.AddFile("pool/Hollow", R"({"$type": "Quillworks::ObjectPool::PoolableObjectData", "prefab": null})");
+  level.initer->_healthBarData = &level.game.Load<Quillworks::ObjectPool::PoolableObjectData>("pool/Hollow");
+  const std::size_t before = level.initer->Healths().size();
+  EXPECT_NO_THROW(level.initer->InitHealthBars());
+  EXPECT_EQ(level.initer->Healths().size(), before + 1) << "the player's bar, after the enemies' and the crate's";
+  EXPECT_EQ(level.game.log.Count(host::LogLevel::Error), 3);
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/health/DestructableObject.h"
@@ -9,6 +11,7 @@
 #include "game/player/ProjectileMultiple.h"
 #include "game/player/ShooterBase.h"
 #include "game/player/UnitBase.h"
+#include "game/uikit/Extensions.h"
 #include "game/uikit/FleetingObject.h"
 #include "host/physics/BoxCollider.h"
 #include "host/physics/SphereCollider.h"
@@ -45,12 +48,36 @@ constexpr const char* kFan = R"({"template": {"name": "Fan", "components": [
   {"$type": "ProjectileMultiple", "myData": "pool/Fan"},
   {"$type": "host::physics::Rigidbody"}]}})";
 
+// Faulty content that still reaches the game: an object without a projectile, a fan whose extras
+// are plain projectiles or nothing, an impact effect of a kind without template.
+constexpr const char* kPlain = R"({"template": {"name": "Plain", "components": [
+  {"$type": "host::physics::SphereCollider", "radius": 0.1}]}})";
+
+constexpr const char* kStrayFan = R"({"template": {"name": "StrayFan", "components": [
+  {"$type": "ProjectileMultiple", "myData": "pool/Ball"},
+  {"$type": "host::physics::Rigidbody"}]}})";
+
+constexpr const char* kLoneFan = R"({"template": {"name": "LoneFan", "components": [
+  {"$type": "ProjectileMultiple"},
+  {"$type": "host::physics::Rigidbody"}]}})";
+
+constexpr const char* kDud = R"({"template": {"name": "Dud", "components": [
+  {"$type": "ProjectileBase", "effectHit": "pool/Hollow", "directHitEffects": [
+    {"$type": "Tallowick::Pinecrest::HitSystem::DirectHitDamage", "damage": 10}]},
+  {"$type": "host::physics::Rigidbody"},
+  {"$type": "host::physics::SphereCollider", "radius": 0.1}]}})";
+
 class ProjectileTest : public ::testing::Test {
  protected:
   ProjectileTest() {
     AddKind("Ball", kBall);
     AddKind("Bomb", kBomb);
     AddKind("Fan", kFan);
+    for (const auto& [name, text] : {std::pair{"Plain", kPlain}, std::pair{"StrayFan", kStrayFan},
+                                     std::pair{"LoneFan", kLoneFan}, std::pair{"Dud", kDud}}) {
+      AddKind(name, text);
+    }
+    game.AddFile("pool/Hollow", R"({"$type": "ProjectilePoolData", "prefab": null})");
     host::GameObject& poolObject = scene.CreateGameObject("Pool");
     pool = &poolObject.AddComponent<ObjectPoolController>();
     game.AppContainer().BindInstance(*pool);
@@ -91,6 +118,18 @@ class ProjectileTest : public ::testing::Test {
     std::vector<ProjectileBase*> flying;
     engine.Scenes().FindObjectsOfType(flying);
     return *flying.back();
+  }
+  // The objects of a kind that the pool holds, idle or in use.
+  std::vector<host::GameObject*> MadeOf(const std::string& kind) {
+    std::vector<host::GameObject*> made;
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+      host::GameObject& root = scene.Root(i);
+      if (root.Name() != "[PooledObj]") continue;
+      for (std::size_t j = 0; j < root.ChildCount(); ++j) {
+        if (root.Child(j).Name() == kind + "(Clone)") made.push_back(&root.Child(j));
+      }
+    }
+    return made;
   }
   int Flying() {
     std::vector<ProjectileBase*> flying;
@@ -371,5 +410,100 @@ INSTANTIATE_TEST_SUITE_P(
                                      {"$type": "Tallowick::Pinecrest::HitSystem::DirectHitEffectKnockback"})",
                                   0.0f, 0.0f, 90.0f, 70.0f}),
     [](const auto& param) { return std::string(param.param.name); });
+
+struct UnthrowableCase {
+  std::string name;
+  std::string kind;  // empty: no kind at all
+  std::string error;
+  friend void PrintTo(const UnthrowableCase& value, std::ostream* out) { *out << value.name; }
+};
+
+class UnthrowableKindTest : public ProjectileTest, public ::testing::WithParamInterface<UnthrowableCase> {};
+
+TEST_P(UnthrowableKindTest, SkipsTheThrowWithAnErrorAndTheShooterThrowsAgainAfter) {
+  const UnthrowableCase& thrown = GetParam();
+  shooter->SetCurrentProjData(thrown.kind.empty() ? nullptr : Kind(thrown.kind));
+  EXPECT_NO_THROW(shooter->ShootAt({0, 0, 10}));
+  EXPECT_TRUE(game.log.Contains(host::LogLevel::Error, thrown.error));
+  EXPECT_EQ(Flying(), 0);
+  for (host::GameObject* made : MadeOf(thrown.kind)) {
+    EXPECT_FALSE(made->ActiveSelf()) << "back in the pool";
+  }
+  Throw("Ball", {0, 0, 10});
+  EXPECT_EQ(Flying(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UnthrowableKindTest,
+    ::testing::Values(
+        UnthrowableCase{"NoProjectile", "Plain", "The objects of the pool kind 'pool/Plain' carry no ProjectileBase"},
+        UnthrowableCase{"NoTemplate", "Hollow", "The pool kind 'pool/Hollow' has no template"},
+        UnthrowableCase{"NoKind", "", "The pool of 'Pool' was asked for an object of no kind"}),
+    [](const ::testing::TestParamInfo<UnthrowableCase>& param) { return param.param.name; });
+
+TEST_F(ProjectileTest, AFanWhoseExtrasCannotBeMadeFliesAloneAtTheTarget) {
+  for (const auto& [fan, error] :
+       {std::pair{"StrayFan", "The objects of the pool kind 'pool/Ball' carry no ProjectileMultiple"},
+        std::pair{"LoneFan", "The pool of 'Pool' was asked for an object of no kind"}}) {
+    SCOPED_TRACE(fan);
+    game.log.Clear();
+    ProjectileBase& alone = Throw(fan, {0, 0, 10});
+    EXPECT_EQ(game.log.Count(host::LogLevel::Error), 1) << "one error for the fan, not one per extra";
+    EXPECT_TRUE(game.log.Contains(host::LogLevel::Error, error));
+    EXPECT_EQ(Flying(), 1);
+    for (host::GameObject* ball : MadeOf("Ball")) EXPECT_FALSE(ball->ActiveSelf()) << "back in the pool";
+    engine.RunFrames(3);
+    EXPECT_EQ(alone.Transform().Position().x, 0.0f) << "straight at the target";
+    EXPECT_GT(alone.Transform().Position().z, 1.0f);
+    ExtensionSceneObject::Despawn(alone.GameObject(), true);
+  }
+}
+
+TEST_F(ProjectileTest, AnImpactEffectWithoutTemplateCostsOnlyTheEffect) {
+  HitZone& zone = MakeTarget({0, 0, 5});
+  ProjectileBase& dud = Throw("Dud", {0, 0, 5});
+  engine.RunFrames(10);
+  EXPECT_EQ(HealthOf(zone).CurrentHealth(), 80.0f) << "one hit, as with an effect";
+  EXPECT_FALSE(dud.GameObject().ActiveSelf());
+  EXPECT_TRUE(game.log.Contains(host::LogLevel::Error, "The pool kind 'pool/Hollow' has no template"));
+}
+
+struct DropCase {
+  std::string name;
+  host::Vector3 target;
+  float flightSpeed;
+  friend void PrintTo(const DropCase& value, std::ostream* out) { *out << value.name; }
+};
+
+class ProjectileDropTest : public ProjectileTest, public ::testing::WithParamInterface<DropCase> {};
+
+// From (0, 1, 0), with nothing ahead to fly to.
+TEST_P(ProjectileDropTest, FallsStraightDownWhereItIs) {
+  host::GameObject& ball = scene.CreateGameObject("Ball");
+  ball.Transform().SetPosition({0, 1, 0});
+  auto& projectile = ball.AddComponent<ProjectileBase>();
+  projectile.flightSpeed = GetParam().flightSpeed;
+  projectile.ThrowTo(GetParam().target, 5.0f);
+  engine.RunFrames(10);
+  const host::Vector3 position = ball.Transform().Position();
+  EXPECT_EQ(position.x, 0.0f);
+  EXPECT_EQ(position.z, 0.0f);
+  EXPECT_LT(position.y, 1.0f);
+  const host::Quaternion rotation = ball.Transform().Rotation();
+  for (const float part : {position.y, rotation.x, rotation.y, rotation.z, rotation.w}) EXPECT_TRUE(std::isfinite(part));
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ProjectileDropTest,
+                         ::testing::Values(DropCase{"Above", {0, 5, 0}, 10}, DropCase{"Below", {0, -3, 0}, 10},
+                                           DropCase{"AtTheProjectile", {0, 1, 0}, 10},
+                                           DropCase{"Beside", {4, 1, 0}, 10}, DropCase{"BesideAndAbove", {-4, 3, 0}, 10},
+                                           DropCase{"AheadWithoutSpeed", {0, 1, 10}, 0}),
+                         [](const ::testing::TestParamInfo<DropCase>& param) { return param.param.name; });
+
+TEST_F(ProjectileTest, AProjectileKindNamesTheTemplateOfItsLogic) {
+  game.AddFile("pool/Named", R"({"$type": "ProjectilePoolData", "prefab": "templates/Ball",
+                                 "logic": "templates/Ball"})");
+  EXPECT_EQ(game.Load<ProjectilePoolData>("pool/Named").logic, &game.Load<host::Template>("templates/Ball"));
+}
 
 }  // namespace

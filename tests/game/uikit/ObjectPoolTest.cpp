@@ -44,6 +44,11 @@ class ObjectPoolTest : public ::testing::Test {
                                   "prefab": "templates/Ball"})");
     game.AddFile("pool/Lonely", R"({"$type": "Quillworks::ObjectPool::PoolableObjectData", "initCount": 0,
                                     "prefab": "templates/Ball"})");
+    game.AddFile("pool/Hollow", R"({"$type": "Quillworks::ObjectPool::PoolableObjectData", "prefab": null})");
+    game.AddFile("pool/Unset", R"({"$type": "Quillworks::ObjectPool::PoolableObjectData"})");
+    game.AddFile("templates/Bare", R"({"template": {"name": "Bare"}})");
+    game.AddFile("pool/Bare", R"({"$type": "Quillworks::ObjectPool::PoolableObjectData", "initCount": 1,
+                                  "prefab": "templates/Bare"})");
   }
 
   ObjectPoolController& MakePool(host::Scene& into, std::vector<const PoolableObjectData*> listed = {}) {
@@ -122,6 +127,51 @@ TEST_F(ObjectPoolTest, RefusalsAreLoggedAndAMissingKindIsAnArgumentError) {
   } catch (const host::ArgumentNullException& error) {
     EXPECT_EQ(error.ParamName(), "data");
   }
+}
+
+// A kind whose template is null, or left out.
+class ObjectPoolKindWithoutTemplateTest : public ObjectPoolTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ObjectPoolKindWithoutTemplateTest, IsLeftOutAndItsTakesFailClearly) {
+  const PoolableObjectData& kind = Kind(GetParam());
+  const std::string error = std::string("The pool kind '") + GetParam() + "' has no template";
+  ObjectPoolController& pool = MakePool(scene, {&kind, nullptr, &Kind("pool/Ball")});
+
+  EXPECT_TRUE(game.log.Contains(host::LogLevel::Error, error + "; the pool of 'Pool' leaves it out"));
+  EXPECT_TRUE(game.log.Contains(host::LogLevel::Error, "The pool of 'Pool' was given no kind to prepare"));
+  EXPECT_EQ(scene.Root(1).ChildCount(), 3u) << "the kinds after them are prepared";
+  try {
+    pool.GetObject(&kind, host::Vector3{});
+    ADD_FAILURE() << "expected an argument error";
+  } catch (const host::ArgumentException& argumentError) {
+    EXPECT_EQ(argumentError.ParamName(), "data");
+    EXPECT_THAT(argumentError.what(), ::testing::HasSubstr(error));
+  }
+  game.log.Clear();
+  EXPECT_EQ(pool.TryGetObject(&kind), nullptr);
+  EXPECT_EQ(pool.TryGetObject(nullptr, host::Vector3{}), nullptr);
+  EXPECT_TRUE(game.log.Contains(host::LogLevel::Error, error));
+  EXPECT_TRUE(game.log.Contains(host::LogLevel::Error, "The pool of 'Pool' was asked for an object of no kind"));
+  EXPECT_EQ(scene.Root(1).ChildCount(), 3u) << "nothing was made";
+}
+
+INSTANTIATE_TEST_SUITE_P(Template, ObjectPoolKindWithoutTemplateTest, ::testing::Values("pool/Hollow", "pool/Unset"),
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                           return std::string(param.param).substr(5);
+                         });
+
+TEST_F(ObjectPoolTest, AnObjectWithoutTheComponentAskedForGoesStraightBack) {
+  ObjectPoolController& pool = MakePool(scene);
+  EXPECT_EQ(pool.TryGetObjectWith<PoolProbe>(&Kind("pool/Bare"), host::Vector3{0, 0, 4}), nullptr);
+  EXPECT_TRUE(game.log.Contains(host::LogLevel::Error, "The objects of the pool kind 'pool/Bare' carry no test::PoolProbe"));
+  host::GameObject& bare = scene.Root(1).Child(0);
+  EXPECT_FALSE(bare.ActiveSelf());
+  EXPECT_EQ(&pool.GetObject(&Kind("pool/Bare")), &bare) << "idle again, and the only one";
+
+  auto* probe = pool.TryGetObjectWith<PoolProbe>(&Kind("pool/Ball"), host::Vector3{0, 0, 4});
+  ASSERT_NE(probe, nullptr);
+  EXPECT_TRUE(probe->GameObject().ActiveInHierarchy());
+  EXPECT_THAT(Notes(), ::testing::ElementsAre("create", "enable at z=4"));
 }
 
 TEST_F(ObjectPoolTest, AReturnStartedDuringTheSameReturnIsRefused) {
