@@ -14,8 +14,8 @@ void ProjectSettings::RegisterType(content::TypeRegistry& registry) {
       .Field("name", &PhysicsLayer::name)
       .Field("ignores", &PhysicsLayer::ignores);
   registry.Asset<ProjectSettings>("host::ProjectSettings")
-      .Field("startScene", &ProjectSettings::startScene_)
-      .Field("projectContext", &ProjectSettings::projectContext_)
+      .Field("startScene", &ProjectSettings::startScene_, content::Required() | content::ScenePath())
+      .Field("projectContext", &ProjectSettings::projectContext_, content::TemplatePath())
       .Field("physicsLayers", &ProjectSettings::physicsLayers_);
 }
 
