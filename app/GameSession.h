@@ -24,7 +24,7 @@ class GameSession {
   // data folder cannot be written.
   void StartLogFile();
   // Queues the load of the start scene the project settings name, after checking the project's
-  // files. Throws ContentException for broken files and AppError for bad physics layers.
+  // files. Throws ContentException for broken files and AppError for settings it cannot apply.
   void LoadStartScene();
 
  private:

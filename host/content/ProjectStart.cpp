@@ -18,6 +18,7 @@ std::vector<ContentError> CheckProject(AssetDatabase& assets) {
   const Asset& asset = *assets.FindAsset(ProjectSettings::kPath);
   const auto* settings = dynamic_cast<const ProjectSettings*>(&asset);
   if (settings == nullptr) return {WrongAssetType(asset, typeid(ProjectSettings), assets.Types())};
+  if (std::vector<ContentError> faults = settings->LayerFaults(); !faults.empty()) return faults;
   LoadSession scenes(assets);
   scenes.FollowScenePaths();
   scenes.CheckScene(settings->StartScene());
