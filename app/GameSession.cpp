@@ -52,15 +52,9 @@ void GameSession::StartLogFile() {
 
 void GameSession::LoadStartScene() {
   try {
-    startLoad_ = host::content::StartProject(engine_);
+    host::content::StartProject(engine_);
   } catch (const std::invalid_argument& error) {
     throw AppError(ExitCode::Failure, std::string(error.what()) + " of " + options_.contentDir.string());
-  }
-}
-
-void GameSession::RequireStartSceneLoaded() const {
-  if (startLoad_ && startLoad_->HasFailed()) {
-    throw AppError(ExitCode::Failure, "the start scene could not be built; the log says why");
   }
 }
 

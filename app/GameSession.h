@@ -23,11 +23,9 @@ class GameSession {
   // Writes the log to the data folder as well, replacing the last run's; throws AppError when the
   // data folder cannot be written.
   void StartLogFile();
-  // Queues the load of the start scene the project settings name, after checking its files. Throws
-  // ContentException for broken files and AppError for a start scene that is no scene file.
+  // Queues the load of the start scene the project settings name, after checking the project's
+  // files. Throws ContentException for broken files and AppError for settings it cannot apply.
   void LoadStartScene();
-  // Throws AppError when the start scene was queued and could not be built.
-  void RequireStartSceneLoaded() const;
 
  private:
   void LogSceneLoaded(host::Scene& scene, host::LoadSceneMode mode);
@@ -35,5 +33,4 @@ class GameSession {
   const Options& options_;
   host::Engine engine_;
   std::unique_ptr<LogFile> logFile_;
-  std::shared_ptr<host::AsyncOperation> startLoad_;
 };

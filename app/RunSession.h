@@ -9,8 +9,9 @@
 // it) and the console showing the log level asked for.
 host::EngineOptions GameEngineOptions(const Options& options, std::uint64_t seed);
 
-// Loads the start scene and runs frames until the input ends or the frame limit of the options is
-// reached, recording the input when the options ask for it. Throws AppError or ContentException,
-// and AppError when the run ends with its save not kept.
+// Loads the start scene and runs frames until the input ends, the frame limit of the options is
+// reached or a scene fails to load, recording the input when the options ask for it. Throws
+// AppError (a scene that failed to load, or a run that ends with its save not kept) or
+// ContentException.
 void RunSession(GameSession& session, InputSource& input, FramePace& pace, const Options& options,
                 const RecordingHeader& header);

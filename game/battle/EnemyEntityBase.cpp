@@ -14,7 +14,7 @@ void EnemyEntityBase::RegisterType(host::content::TypeRegistry& registry) {
       .Field("delayOnBegin", &EnemyEntityBase::delayOnBegin)
       .Field("delayBetweenActions", &EnemyEntityBase::delayBetweenActions)
       .Field("isMovesAfterHit", &EnemyEntityBase::isMovesAfterHit)
-      .Field("throwsBeforeJump", &EnemyEntityBase::throwsBeforeJump, host::content::Min(1))
+      .Field("throwsBeforeJump", &EnemyEntityBase::throwsBeforeJump, host::content::Range(1, 1000))
       .Field("mover", &EnemyEntityBase::mover)
       .Field("headHitzone", &EnemyEntityBase::headHitzone)
       .Field("disabledOnDeath", &EnemyEntityBase::disabledOnDeath);

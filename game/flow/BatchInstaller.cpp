@@ -15,5 +15,6 @@ void BatchInstaller::InstallBindings(host::DiContainer& container) {
 }
 
 void BatchInstaller::RegisterType(host::content::TypeRegistry& registry) {
-  registry.Component<BatchInstaller>("BatchInstaller").Field("toBeInstalled", &BatchInstaller::toBeInstalled);
+  registry.Component<BatchInstaller>("BatchInstaller")
+      .Field("toBeInstalled", &BatchInstaller::toBeInstalled, host::content::Required());
 }

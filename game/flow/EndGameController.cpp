@@ -8,8 +8,8 @@ using AnalyticsInitializer::Events::EventSender;
 
 void EndGameController::RegisterType(host::content::TypeRegistry& registry) {
   registry.Component<EndGameController>("EndGameController")
-      .Field("winWindow", &EndGameController::winWindow)
-      .Field("defeatWindow", &EndGameController::defeatWindow);
+      .Field("winWindow", &EndGameController::winWindow, host::content::Required())
+      .Field("defeatWindow", &EndGameController::defeatWindow, host::content::Required());
 }
 
 void EndGameController::OnInject(host::DiContainer& container) {

@@ -105,5 +105,6 @@ host::Routine LevelManager::LoadRoutine(std::string path) {
 }
 
 void LevelManager::RegisterType(host::content::TypeRegistry& registry) {
-  registry.Component<LevelManager>("LevelManager").Field("levelDatas", &LevelManager::levelDatas);
+  registry.Component<LevelManager>("LevelManager")
+      .Field("levelDatas", &LevelManager::levelDatas, host::content::Required() | host::content::NotEmpty());
 }

@@ -9,15 +9,17 @@
 
 void RegisterLevelTypes(host::content::TypeRegistry& registry) {
   using host::content::Range;
-  registry.Record<SceneReference>("SceneReference").Field("scenePath", &SceneReference::scenePath);
+  using host::content::Required;
+  registry.Record<SceneReference>("SceneReference")
+      .Field("scenePath", &SceneReference::scenePath, Required() | host::content::ScenePath());
   registry.Record<LevelReward>("LevelReward")
       .Field("defeatMultiplier", &LevelReward::defeatMultiplier)
       .Field("resources", &LevelReward::resources);
   registry.Record<LevelEnemySettings>("LevelEnemySettings")
       .Field("specialAmmoChance", &LevelEnemySettings::specialAmmoChance, Range(0, 100))
-      .Field("specialAmmoAvailable", &LevelEnemySettings::specialAmmoAvailable);
+      .Field("specialAmmoAvailable", &LevelEnemySettings::specialAmmoAvailable, Required());
   registry.Asset<LevelData>("LevelData")
-      .Field("gameScene", &LevelData::gameScene)
+      .Field("gameScene", &LevelData::gameScene, Required())
       .Field("reward", &LevelData::reward)
       .Field("enemySettings", &LevelData::enemySettings);
   LevelManager::RegisterType(registry);

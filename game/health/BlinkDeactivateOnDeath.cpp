@@ -9,7 +9,7 @@ void BlinkDeactivateOnDeath::RegisterType(host::content::TypeRegistry& registry)
       .Field("model", &BlinkDeactivateOnDeath::model)
       .Field("waitStartDespawn", &BlinkDeactivateOnDeath::waitStartDespawn)
       .Field("blinkDuration", &BlinkDeactivateOnDeath::blinkDuration)
-      .Field("blinkCount", &BlinkDeactivateOnDeath::blinkCount);
+      .Field("blinkCount", &BlinkDeactivateOnDeath::blinkCount, host::content::Range(0, 1000));
 }
 
 void BlinkDeactivateOnDeath::OnCreate() { healthSystem->OnDied.Add(this, &BlinkDeactivateOnDeath::HealthSystem_OnDied); }

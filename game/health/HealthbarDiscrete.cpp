@@ -19,7 +19,7 @@ void HealthbarDiscrete::RegisterType(host::content::TypeRegistry& registry) {
       .Field("fadeTime", &HealthbarDiscrete::fadeTime)
       .Field("totalBarCG", &HealthbarDiscrete::totalBarCG)
       .Field("blocksRoot", &HealthbarDiscrete::blocksRoot)
-      .Field("blockData", &HealthbarDiscrete::blockData);
+      .Field("blockData", &HealthbarDiscrete::blockData, host::content::Required());
 }
 
 void HealthbarDiscrete::OnInject(host::DiContainer& container) {

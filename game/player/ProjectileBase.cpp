@@ -92,9 +92,9 @@ void ProjectileBase::OnDisable() { movementSeq.Kill(); }
 void ProjectileMultiple::RegisterType(host::content::TypeRegistry& registry) {
   registry.Component<ProjectileMultiple>("ProjectileMultiple")
       .Base<ProjectileBase>()
-      .Field("projectilesCount", &ProjectileMultiple::projectilesCount, host::content::Min(1))
+      .Field("projectilesCount", &ProjectileMultiple::projectilesCount, host::content::Range(1, 100))
       .Field("angleSeparation", &ProjectileMultiple::angleSeparation, host::content::Min(0))
-      .Field("myData", &ProjectileMultiple::myData);
+      .Field("myData", &ProjectileMultiple::myData, host::content::Required());
 }
 
 void ProjectileMultiple::OnInject(host::DiContainer& container) {

@@ -24,14 +24,14 @@ void PoolInformation::ReturnToPool() {
 
 void PoolableObjectData::RegisterType(host::content::TypeRegistry& registry) {
   registry.Asset<PoolableObjectData>("Quillworks::ObjectPool::PoolableObjectData")
-      .Field("initCount", &PoolableObjectData::initCount, host::content::Min(0))
-      .Field("prefab", &PoolableObjectData::prefab);
+      .Field("initCount", &PoolableObjectData::initCount, host::content::Range(0, 1000))
+      .Field("prefab", &PoolableObjectData::prefab, host::content::Required());
 }
 
 void ObjectPoolController::RegisterType(host::content::TypeRegistry& registry) {
   registry.Component<PoolInformation>("Quillworks::ObjectPool::PoolInformation");
   registry.Component<ObjectPoolController>("Quillworks::ObjectPool::ObjectPoolController")
-      .Field("dataList", &ObjectPoolController::dataList);
+      .Field("dataList", &ObjectPoolController::dataList, host::content::Required());
 }
 
 void ObjectPoolController::OnCreate() {

@@ -30,13 +30,17 @@ void AssetDatabase::Adopt(std::string path, std::unique_ptr<Asset> asset) {
 }
 
 ContentException AssetDatabase::WrongType(const Asset& asset, const std::type_info& wanted) const {
-  return ContentException({{FileOfContentPath(asset.Path()), "$",
-                            "'" + asset.Path() + "' is " + DescribeAssetType(typeid(asset), types_) + ", not " +
-                                DescribeAssetType(wanted, types_)}});
+  return ContentException({WrongAssetType(asset, wanted, types_)});
 }
 
 std::string DescribeAssetType(std::type_index type, const TypeRegistry& types) {
   return type == typeid(Template) ? std::string("a template") : "a '" + types.NameOf(type) + "'";
+}
+
+ContentError WrongAssetType(const Asset& asset, std::type_index wanted, const TypeRegistry& types) {
+  return {FileOfContentPath(asset.Path()), "$",
+          "'" + asset.Path() + "' is " + DescribeAssetType(typeid(asset), types) + ", not " +
+              DescribeAssetType(wanted, types)};
 }
 
 }  // namespace host::content

@@ -23,6 +23,8 @@ class TypeRegistry;
 
 // "a template" or "a 'LevelData'": a kind of asset in the words of an error.
 std::string DescribeAssetType(std::type_index type, const TypeRegistry& types);
+// The fault of an asset's file when the asset is not of the type wanted.
+ContentError WrongAssetType(const Asset& asset, std::type_index wanted, const TypeRegistry& types);
 
 // The engine's data assets and templates: each is loaded once, with everything it refers to,
 // and kept for the run. Files are read from the repository's content/ folder unless a test

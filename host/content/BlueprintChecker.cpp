@@ -62,7 +62,7 @@ class ObjectChecker {
     context_.SetObjectScope(&blueprint_.scope);
     for (const Deferred& deferred : deferred_) {
       const auto step = context_.AtSavedPath(deferred.path);
-      CheckFields(*deferred.type, *deferred.fields, context_, {"$type", "$id", "$enabled"});
+      CheckFields(*deferred.type, *deferred.fields, context_, {"$type", "$id", "$enabled"}, deferred.given);
     }
   }
 
@@ -71,10 +71,11 @@ class ObjectChecker {
     const TypeInfo* type;
     const Json* fields;
     std::string path;
+    FieldSet given;
   };
 
-  void Defer(const TypeInfo& type, const Json& fields) {
-    deferred_.push_back({&type, &fields, context_.Path().substr(1)});
+  void Defer(const TypeInfo& type, const Json& fields, FieldSet given) {
+    deferred_.push_back({&type, &fields, context_.Path().substr(1), given});
   }
 
   void Place(const Json& value, const Json& path, ObjectPlan& plan) {
@@ -111,7 +112,7 @@ class ObjectChecker {
         context_.WrongKind("an object of fields", fields);
       } else {
         plan.overrides.push_back({entity, &fields});
-        Defer(*inner.At(entity).component, fields);
+        Defer(*inner.At(entity).component, fields, FieldSet::Changes);
       }
     }
   }
@@ -217,7 +218,7 @@ class ObjectChecker {
       }
     }
     CheckId(value, component.entity);
-    Defer(*type, value);
+    Defer(*type, value, FieldSet::Whole);
     plan.components.push_back(component);
   }
 

@@ -21,6 +21,8 @@ void CheckContext::WrongKind(std::string_view expected, const Json& found) {
   Error(fmt::format("expected {}, found {}", expected, JsonKindName(found)));
 }
 
+void CheckContext::Missing(std::string_view needed) { Error(fmt::format("needs {}; none is given", needed)); }
+
 CheckContext::Step CheckContext::At(std::string_view key) {
   const std::size_t length = path_.size();
   if (IsPlainKey(key)) {

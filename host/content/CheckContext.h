@@ -36,6 +36,8 @@ class CheckContext {
   void Error(std::string message);
   // "expected <expected>, found <what the value is>"
   void WrongKind(std::string_view expected, const Json& found);
+  // "needs <needed>; none is given": a value the game cannot do without is null, empty or left out.
+  void Missing(std::string_view needed);
   std::size_t ErrorCount() const { return errors_.size(); }
   const std::string& Path() const { return path_; }
 

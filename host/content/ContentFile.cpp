@@ -1,9 +1,18 @@
 #include "host/content/ContentFile.h"
 
+#include "host/content/CheckContext.h"
+#include "host/content/JsonNesting.h"
+
 namespace host::content {
 
 std::unique_ptr<Json> ParseContentFile(std::string_view text, const std::string& file,
                                        std::vector<ContentError>& errors) {
+  // Copying or comparing a parsed document recurses once per level, so the depth the checks
+  // accept is the most a file may hold.
+  if (const auto problem = NestingProblem(text, CheckContext::kMaxDepth)) {
+    errors.push_back({file, "$", *problem});
+    return nullptr;
+  }
   try {
     return std::make_unique<Json>(Json::parse(text.begin(), text.end()));
   } catch (const Json::exception& error) {

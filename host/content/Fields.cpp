@@ -9,7 +9,7 @@
 namespace host::content {
 
 void CheckFields(const TypeInfo& type, const Json& object, CheckContext& context,
-                 std::initializer_list<std::string_view> reserved) {
+                 std::initializer_list<std::string_view> reserved, FieldSet given) {
   for (const auto& [key, value] : object.items()) {
     if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) continue;
     const auto step = context.At(key);
@@ -19,6 +19,13 @@ void CheckFields(const TypeInfo& type, const Json& object, CheckContext& context
       continue;
     }
     found.field->Type().Check(value, context, found.field->Options());
+  }
+  if (given == FieldSet::Changes) return;
+  for (const TypeInfo::RequiredField& required : type.RequiredFields()) {
+    const FieldInfo& field = *required.lookup.field;
+    if (object.contains(field.Name())) continue;
+    const auto step = context.At(field.Name());
+    field.Type().Check(required.fallback, context, field.Options());
   }
 }
 

@@ -30,7 +30,10 @@ template <class E>
 class ListValue final : public ValueType {
  public:
   void Check(const Json& value, CheckContext& context, const FieldOptions& options) const override {
-    CheckEachElement(value, context, "a list", [&](const Json& item) { Element().Check(item, context, options); });
+    const FieldOptions each = OptionsOfEachElement(options);
+    const bool checked =
+        CheckEachElement(value, context, "a list", [&](const Json& item) { Element().Check(item, context, each); });
+    if (checked && options.notEmpty && value.empty()) context.Missing("at least one element");
   }
   void Read(const Json& value, void* target, ReadContext& context) const override {
     auto& list = *static_cast<std::vector<E>*>(target);
@@ -48,6 +51,8 @@ class ListValue final : public ValueType {
     return out;
   }
   bool IsNumeric() const override { return Element().IsNumeric(); }
+  bool IsText() const override { return Element().IsText(); }
+  bool IsList() const override { return true; }
 
  private:
   static const ValueType& Element() { return ValueTypeOf<E>(); }

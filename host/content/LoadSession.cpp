@@ -10,6 +10,7 @@
 #include "host/content/ContentPath.h"
 #include "host/content/Fields.h"
 #include "host/content/FileSource.h"
+#include "host/content/SceneFiles.h"
 #include "host/content/Template.h"
 #include "host/content/TypeRegistry.h"
 
@@ -57,6 +58,7 @@ std::unique_ptr<Blueprint> LoadSession::CheckScene(std::string_view path) {
     errors_.push_back({std::string(path), "$", *problem});
     return nullptr;
   }
+  knownScenes_.emplace(path);
   auto blueprint = std::make_unique<Blueprint>();
   blueprint->file = FileOfContentPath(path);
   blueprint->document = ReadDocument(path, blueprint->file, nullptr);
@@ -67,13 +69,18 @@ std::unique_ptr<Blueprint> LoadSession::CheckScene(std::string_view path) {
     errors_.push_back({blueprint->file, "$", "'" + std::string(path) + "' is not a scene"});
     return nullptr;
   }
-  CheckContext context(types_, *this, blueprint->file, errors_);
-  CheckSceneDocument(*blueprint, context);
+  CheckSceneBlueprint(*blueprint);
   return blueprint;
 }
 
 bool LoadSession::Finish() {
-  while (!unchecked_.empty()) {
+  while (!unchecked_.empty() || !scenesToFollow_.empty()) {
+    if (unchecked_.empty()) {
+      const std::unique_ptr<Blueprint> scene = std::move(scenesToFollow_.front());
+      scenesToFollow_.pop_front();
+      CheckSceneBlueprint(*scene);
+      continue;
+    }
     Pending* next = unchecked_.front();
     unchecked_.pop_front();
     Check(*next);
@@ -114,6 +121,35 @@ const Template* LoadSession::RequirePlacement(std::string_view path, CheckContex
   }
   // A template whose root is no object has nothing to place; its own file reports why.
   return placed->blueprint_ && placed->blueprint_->scope.Size() > 0 ? placed : nullptr;
+}
+
+void LoadSession::RequireScene(std::string_view path, CheckContext& from) {
+  if (const auto problem = ContentPathProblem(path)) {
+    from.Error(*problem);
+    return;
+  }
+  const std::string quoted = "'" + std::string(path) + "'";
+  if (!IsInSceneFolder(path)) {
+    from.Error("the scene " + quoted + " is not in the folder " + std::string(kSceneFolder) +
+               ", so the game cannot load it");
+    return;
+  }
+  if (knownScenes_.contains(path) || broken_.contains(path)) return;
+  auto scene = std::make_unique<Blueprint>();
+  scene->file = FileOfContentPath(path);
+  scene->document = ReadDocument(path, scene->file, &from);
+  if (!scene->document) return;
+  const auto kind = KindOfContent(*scene->document, scene->file, errors_);
+  if (!kind) {
+    broken_.emplace(path);
+    return;
+  }
+  if (*kind != ContentKind::Scene) {
+    from.Error(quoted + " is not a scene");
+    return;
+  }
+  knownScenes_.emplace(path);
+  if (followScenes_) scenesToFollow_.push_back(std::move(scene));
 }
 
 const Asset* LoadSession::FindAsset(std::string_view path) const {
@@ -204,6 +240,11 @@ void LoadSession::Check(Pending& pending) {
   CheckTemplateDocument(*blueprint, context, NameOfContentPath(pending.path));
   static_cast<Template&>(*pending.asset).blueprint_ = std::move(blueprint);
   placing_.pop_back();
+}
+
+void LoadSession::CheckSceneBlueprint(Blueprint& blueprint) {
+  CheckContext context(types_, *this, blueprint.file, errors_);
+  CheckSceneDocument(blueprint, context);
 }
 
 void LoadSession::Commit() {

@@ -40,6 +40,9 @@ class LoadSession final : public AssetLookup {
   const Asset* Request(std::string_view path);
   // A scene file, checked; nothing when it cannot be read.
   std::unique_ptr<Blueprint> CheckScene(std::string_view path);
+  // From now on the scenes that scene paths name are checked as well, with all they use, as far
+  // as this load reaches: what the database already holds was checked when it was loaded.
+  void FollowScenePaths() { followScenes_ = true; }
   // Checks what is still unchecked; keeps the new assets when there was no error.
   bool Finish();
   const std::vector<ContentError>& Errors() const { return errors_; }
@@ -48,6 +51,8 @@ class LoadSession final : public AssetLookup {
   const Asset* RequestAsset(std::string_view path, CheckContext& from);
   // A template placed in a file, checked now; nothing when it cannot be placed.
   const Template* RequirePlacement(std::string_view path, CheckContext& from);
+  // For checks of values: a scene path, which must name a scene the scene manager can load.
+  void RequireScene(std::string_view path, CheckContext& from);
 
   const Asset* FindAsset(std::string_view path) const override;
 
@@ -58,6 +63,7 @@ class LoadSession final : public AssetLookup {
   // The parsed document of a file, or nothing with the error.
   std::unique_ptr<Json> ReadDocument(std::string_view path, const std::string& file, CheckContext* from);
   void Check(Pending& pending);
+  void CheckSceneBlueprint(Blueprint& blueprint);
   void Commit();
 
   AssetDatabase& database_;
@@ -68,6 +74,9 @@ class LoadSession final : public AssetLookup {
   std::set<std::string, std::less<>> broken_;
   std::deque<Pending*> unchecked_;
   std::vector<const Pending*> placing_;
+  bool followScenes_ = false;
+  std::set<std::string, std::less<>> knownScenes_;  // checked, or found to be scenes
+  std::deque<std::unique_ptr<Blueprint>> scenesToFollow_;
   std::vector<ContentError> errors_;
 };
 

@@ -6,11 +6,26 @@
 #include <limits>
 
 #include "host/content/CheckContext.h"
+#include "host/content/LoadSession.h"
+#include "host/content/ReferenceValues.h"
+#include "host/content/Template.h"
 
 namespace host::content {
 
 namespace {
 std::string Shown(double number) { return fmt::format("{}", number); }
+
+std::string_view TextNeeded(PathTo pathTo) {
+  switch (pathTo) {
+    case PathTo::Scene:
+      return "the content path of a scene";
+    case PathTo::Template:
+      return "the content path of a template";
+    case PathTo::Nothing:
+      break;
+  }
+  return "a text";
+}
 }  // namespace
 
 bool CheckNumber(const Json& value, CheckContext& context, const NumberRange& range, const NumberLimits& limits) {
@@ -54,8 +69,28 @@ Json BoolValue::Dump(const void* source, const TypeRegistry& /*types*/) const {
   return *static_cast<const bool*>(source);
 }
 
-void TextValue::Check(const Json& value, CheckContext& context, const FieldOptions& /*options*/) const {
-  if (!value.is_string()) context.WrongKind("a text", value);
+void TextValue::Check(const Json& value, CheckContext& context, const FieldOptions& options) const {
+  if (!value.is_string()) {
+    context.WrongKind("a text", value);
+    return;
+  }
+  const std::string& text = value.get_ref<const std::string&>();
+  if (text.empty()) {
+    if (options.required) context.Missing(TextNeeded(options.pathTo));
+    return;
+  }
+  switch (options.pathTo) {
+    case PathTo::Scene:
+      context.Session().RequireScene(text, context);
+      break;
+    case PathTo::Template:
+      CheckAssetPath(
+          value, context, typeid(Template),
+          [](const Asset& asset) { return dynamic_cast<const Template*>(&asset) != nullptr; }, false);
+      break;
+    case PathTo::Nothing:
+      break;
+  }
 }
 
 void TextValue::Read(const Json& value, void* target, ReadContext& /*context*/) const {

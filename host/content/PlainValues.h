@@ -39,6 +39,7 @@ class TextValue final : public ValueType {
   void Check(const Json& value, CheckContext& context, const FieldOptions& options) const override;
   void Read(const Json& value, void* target, ReadContext& context) const override;
   Json Dump(const void* source, const TypeRegistry& types) const override;
+  bool IsText() const override { return true; }
 };
 
 template <class T>

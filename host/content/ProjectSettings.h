@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/content/Asset.h"
+#include "host/content/ContentError.h"
 
 namespace host {
 
@@ -34,6 +35,8 @@ class ProjectSettings final : public Asset {
   // Names the physics layers and switches off the collisions they ignore. An ignored name of no
   // layer is a std::invalid_argument error naming it, and nothing is changed.
   void ApplyTo(Engine& engine) const;
+  // Each ignored name of no layer, at its place in the file.
+  std::vector<content::ContentError> LayerFaults() const;
 
   static void RegisterType(content::TypeRegistry& registry);
 

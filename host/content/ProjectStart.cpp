@@ -1,7 +1,5 @@
 #include "host/content/ProjectStart.h"
 
-#include <stdexcept>
-
 #include "host/Engine.h"
 #include "host/content/AssetDatabase.h"
 #include "host/content/LoadSession.h"
@@ -12,24 +10,35 @@
 
 namespace host::content {
 
+std::vector<ContentError> CheckProject(AssetDatabase& assets) {
+  // The settings on their own first: what they name is where the rest of the check starts.
+  LoadSession settingsLoad(assets);
+  settingsLoad.Request(ProjectSettings::kPath);
+  if (!settingsLoad.Finish()) return settingsLoad.Errors();
+  const Asset& asset = *assets.FindAsset(ProjectSettings::kPath);
+  const auto* settings = dynamic_cast<const ProjectSettings*>(&asset);
+  if (settings == nullptr) return {WrongAssetType(asset, typeid(ProjectSettings), assets.Types())};
+  if (std::vector<ContentError> faults = settings->LayerFaults(); !faults.empty()) return faults;
+  LoadSession scenes(assets);
+  scenes.FollowScenePaths();
+  scenes.CheckScene(settings->StartScene());
+  scenes.Finish();
+  return scenes.Errors();
+}
+
 std::shared_ptr<AsyncOperation> StartProject(Engine& engine) {
   auto& assets = engine.Service<AssetDatabase>();
+  if (std::vector<ContentError> errors = CheckProject(assets); !errors.empty()) {
+    throw ContentException(std::move(errors));
+  }
   const auto& settings = assets.Load<ProjectSettings>(ProjectSettings::kPath);
   RegisterSceneFiles(engine);
-  const std::string& start = settings.StartScene();
-  if (!engine.Scenes().HasScene(start)) {
-    throw std::invalid_argument("the start scene '" + start + "' of " + ProjectSettings::kPath +
-                                ".json is not a scene file");
-  }
-  LoadSession check(assets);
-  check.CheckScene(start);
-  if (!check.Finish()) throw ContentException(check.Errors());
   const Template* projectObjects =
       settings.ProjectContext().empty() ? nullptr : &assets.Load<Template>(settings.ProjectContext());
   settings.ApplyTo(engine);
   auto& context = engine.Service<host::ProjectContext>();
   if (projectObjects != nullptr) context.InstallProjectObjects(*projectObjects);
-  return engine.Scenes().LoadSceneAsync(start);
+  return engine.Scenes().LoadSceneAsync(settings.StartScene());
 }
 
 }  // namespace host::content

@@ -7,14 +7,10 @@
 
 namespace host::content {
 
-namespace {
-constexpr std::string_view kReferenceForm = "a reference {\"$ref\": \"id\"}, or null";
-}  // namespace
-
 void CheckReference(const Json& value, CheckContext& context, const RefWanted& wanted) {
   const auto id = value.is_object() && value.size() == 1 ? value.find("$ref") : value.end();
   if (id == value.end() || !id->is_string()) {
-    context.WrongKind(kReferenceForm, value);
+    context.WrongKind(std::string(kReferenceNeeded) + ", or null", value);
     return;
   }
   if (context.ObjectScope() == nullptr) {
@@ -33,8 +29,12 @@ Object* ReadReference(const Json& value, ReadContext& context, const RefWanted& 
   return found;
 }
 
-void CheckAssetPath(const Json& value, CheckContext& context, std::type_index wanted, bool (*accepts)(const Asset&)) {
-  if (value.is_null()) return;
+void CheckAssetPath(const Json& value, CheckContext& context, std::type_index wanted, bool (*accepts)(const Asset&),
+                    bool required) {
+  if (value.is_null()) {
+    if (required) context.Missing("the content path of " + DescribeAssetType(wanted, context.Types()));
+    return;
+  }
   if (!value.is_string()) {
     context.WrongKind("the content path of " + DescribeAssetType(wanted, context.Types()) + ", or null", value);
     return;

@@ -15,19 +15,27 @@
 
 namespace host::content {
 
+// What a reference is written as, in the words of an error message.
+inline constexpr std::string_view kReferenceNeeded = "a reference {\"$ref\": \"id\"}";
+
 // Checks {"$ref": "id"} against the ids of the file.
 void CheckReference(const Json& value, CheckContext& context, const RefWanted& wanted);
 // The object or component a checked reference names.
 Object* ReadReference(const Json& value, ReadContext& context, const RefWanted& wanted);
-// Checks a content path and that it names an asset `accepts` takes.
-void CheckAssetPath(const Json& value, CheckContext& context, std::type_index wanted, bool (*accepts)(const Asset&));
+// Checks a content path and that it names an asset `accepts` takes; null is refused when `required`.
+void CheckAssetPath(const Json& value, CheckContext& context, std::type_index wanted, bool (*accepts)(const Asset&),
+                    bool required);
 
 // host::Ref<T> to an object (T = GameObject) or a component of the same file, or null.
 template <class T>
 class RefValue final : public ValueType {
  public:
-  void Check(const Json& value, CheckContext& context, const FieldOptions& /*options*/) const override {
-    if (!value.is_null()) CheckReference(value, context, Wanted(context.Types()));
+  void Check(const Json& value, CheckContext& context, const FieldOptions& options) const override {
+    if (!value.is_null()) {
+      CheckReference(value, context, Wanted(context.Types()));
+    } else if (options.required) {
+      context.Missing(kReferenceNeeded);
+    }
   }
   void Read(const Json& value, void* target, ReadContext& context) const override {
     auto& ref = *static_cast<Ref<T>*>(target);
@@ -59,9 +67,10 @@ class RefValue final : public ValueType {
 template <class T>
 class AssetRefValue final : public ValueType {
  public:
-  void Check(const Json& value, CheckContext& context, const FieldOptions& /*options*/) const override {
-    CheckAssetPath(value, context, typeid(T),
-                   [](const Asset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; });
+  void Check(const Json& value, CheckContext& context, const FieldOptions& options) const override {
+    CheckAssetPath(
+        value, context, typeid(T), [](const Asset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; },
+        options.required);
   }
   void Read(const Json& value, void* target, ReadContext& context) const override {
     *static_cast<const T**>(target) =

@@ -13,7 +13,7 @@ namespace host::content {
 
 void RegisterSceneFiles(Engine& engine) {
   const AssetDatabase& assets = engine.Service<AssetDatabase>();
-  for (const std::string& file : assets.Source().List("scenes")) {
+  for (const std::string& file : assets.Source().List(kSceneFolder)) {
     const auto path = ContentPathOfFile(file);
     if (!path || ContentPathProblem(*path)) continue;
     engine.Scenes().RegisterScene(*path,

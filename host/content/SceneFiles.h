@@ -9,6 +9,14 @@ class Scene;
 
 namespace host::content {
 
+// The folder of the scene files, the only ones the scene manager can load.
+inline constexpr std::string_view kSceneFolder = "scenes";
+
+// Whether a content path lies in the scene folder ("scenes/Level01").
+inline bool IsInSceneFolder(std::string_view path) {
+  return path.size() > kSceneFolder.size() && path.starts_with(kSceneFolder) && path[kSceneFolder.size()] == '/';
+}
+
 // Makes every file under content/scenes loadable by the scene manager under its content path
 // ("scenes/Level01"). A load checks the file and all it refers to before it builds anything; a
 // faulty file fails the load with every error in the log and no scene-loaded notification.

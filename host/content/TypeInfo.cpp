@@ -52,6 +52,27 @@ const std::vector<TypeInfo::FieldLookup>& TypeInfo::OwnComponentFields() const {
   return *ownComponentFields_;
 }
 
+const std::vector<TypeInfo::RequiredField>& TypeInfo::RequiredFields() const {
+  if (!requiredFields_) {
+    requiredFields_.emplace();
+    for (const FieldLookup& lookup : AllFields()) {
+      if (lookup.field->Options().required) requiredFields_->push_back({lookup, DefaultOf(lookup)});
+    }
+  }
+  return *requiredFields_;
+}
+
+Json TypeInfo::DefaultOf(const FieldLookup& lookup) const {
+  if (kind_ == TypeKind::Record) {
+    if (operations_.createRecord == nullptr) return nullptr;
+    const std::unique_ptr<void, void (*)(void*)> record(CreateRecord(), operations_.destroyRecord);
+    return lookup.field->Dump(Upcast(record.get(), *lookup.owner), registry_);
+  }
+  const Object* prototype = Prototype();
+  if (prototype == nullptr) return nullptr;
+  return lookup.field->Dump(Upcast(const_cast<void*>(Self(*prototype)), *lookup.owner), registry_);
+}
+
 void* TypeInfo::Upcast(void* self, const TypeInfo& owner) const {
   const TypeInfo* type = this;
   while (type != &owner) {

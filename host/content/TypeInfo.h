@@ -75,6 +75,11 @@ class TypeInfo {
     const TypeInfo* owner = nullptr;
     explicit operator bool() const { return field != nullptr; }
   };
+  // A field the game cannot do without, and the value it keeps when a file leaves it out.
+  struct RequiredField {
+    FieldLookup lookup;
+    Json fallback;
+  };
 
   TypeInfo(const TypeRegistry& registry, std::string name, TypeKind kind, std::type_index type, Operations operations);
   ~TypeInfo();
@@ -96,6 +101,9 @@ class TypeInfo {
   std::vector<FieldLookup> AllFields() const;
   // The fields that default to a component of the owner's object.
   const std::vector<FieldLookup>& OwnComponentFields() const;
+  // The fields declared required, with their defaults in the file's form (null for a type that
+  // cannot be made).
+  const std::vector<RequiredField>& RequiredFields() const;
 
   // The address of `self` (of this type) as the registered type `owner`.
   void* Upcast(void* self, const TypeInfo& owner) const;
@@ -115,6 +123,8 @@ class TypeInfo {
   void SetBase(std::type_index base, void* (*toBase)(void*));
 
  private:
+  Json DefaultOf(const FieldLookup& lookup) const;
+
   const TypeRegistry& registry_;
   std::string name_;
   TypeKind kind_;
@@ -125,6 +135,7 @@ class TypeInfo {
   void* (*toBase_)(void*) = nullptr;
   mutable std::unique_ptr<Object> prototype_;
   mutable std::optional<std::vector<FieldLookup>> ownComponentFields_;
+  mutable std::optional<std::vector<RequiredField>> requiredFields_;
 };
 
 // A registered enumeration: the names a file may use for its values.

@@ -8,6 +8,7 @@
 #include "host/content/ContentFile.h"
 #include "host/content/ContentPath.h"
 #include "host/content/LoadSession.h"
+#include "host/content/ProjectStart.h"
 
 namespace host::content {
 
@@ -33,19 +34,22 @@ std::vector<ContentError> CheckFile(AssetDatabase& assets, const std::string& fi
 std::vector<ContentError> ValidateContent(Engine& engine) {
   AssetDatabase& assets = engine.Service<AssetDatabase>();
   std::vector<ContentError> all;
-  for (const std::string& file : assets.Source().List("")) {
-    const auto path = ContentPathOfFile(file);
-    if (!path) continue;
-    std::vector<ContentError> found;
-    if (const auto problem = ContentPathProblem(*path)) {
-      found.push_back({file, "$", *problem});
-    } else {
-      found = CheckFile(assets, file, *path);
-    }
+  const auto keep = [&all](std::vector<ContentError> found) {
     for (ContentError& error : found) {
       if (std::find(all.begin(), all.end(), error) == all.end()) all.push_back(std::move(error));
     }
+  };
+  for (const std::string& file : assets.Source().List("")) {
+    const auto path = ContentPathOfFile(file);
+    if (!path) continue;
+    if (const auto problem = ContentPathProblem(*path)) {
+      keep({{file, "$", *problem}});
+    } else {
+      keep(CheckFile(assets, file, *path));
+    }
   }
+  // Every file is sound on its own; the project must also start from them.
+  keep(CheckProject(assets));
   return all;
 }
 

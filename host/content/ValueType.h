@@ -27,6 +27,9 @@ class ValueType {
   virtual Json Dump(const void* source, const TypeRegistry& types) const = 0;
   // Whether a number range can apply (numbers and lists of numbers).
   virtual bool IsNumeric() const { return false; }
+  // Whether the value can be a content path (texts and lists of texts).
+  virtual bool IsText() const { return false; }
+  virtual bool IsList() const { return false; }
   // Whether the value can default to a component of the owner's object (references).
   virtual bool TakesOwnComponent() const { return false; }
   virtual void SetOwnComponent(void* /*target*/, GameObject& /*owner*/) const {}

@@ -138,7 +138,7 @@ void ParticleEffect::RegisterType(content::TypeRegistry& registry) {
       .Field("looping", &ParticleEffect::looping)
       .Field("playOnAwake", &ParticleEffect::playOnAwake)
       .Field("emissionRate", &ParticleEffect::emissionRate, content::Min(0))
-      .Field("burstCount", &ParticleEffect::burstCount, content::Min(0))
+      .Field("burstCount", &ParticleEffect::burstCount, content::Range(0, 100000))
       .Field("startLifetime", &ParticleEffect::startLifetime, content::Min(0))
       .Field("startSpeed", &ParticleEffect::startSpeed)
       .Field("startSize", &ParticleEffect::startSize, content::Min(0))

@@ -30,6 +30,7 @@ bool SceneManager::HasScene(std::string_view path) const {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view path, LoadSceneMode mode) {
   if (!HasScene(path)) {
     engine_.Log().Error(fmt::format("Scene '{}' couldn't be loaded: there is no scene with this path.", path));
+    SceneLoadFailed.Raise(std::string(path), "there is no scene with this path");
     return nullptr;
   }
   auto operation = std::make_shared<AsyncOperation>();
@@ -118,6 +119,7 @@ void SceneManager::Load(const Request& request) {
     engine_.Log().Error(fmt::format("Scene '{}' failed to load: {}", request.path, error.what()));
     request.operation->failed_ = true;
     request.operation->done_ = true;
+    SceneLoadFailed.Raise(request.path, error.what());
     return;
   }
   if (request.mode == LoadSceneMode::Single) {

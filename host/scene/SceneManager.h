@@ -43,7 +43,8 @@ class SceneManager {
   bool HasScene(std::string_view path) const;
 
   // Queues a load, carried out at the end of the frame. Single replaces every loaded scene but
-  // the scene of kept objects. An unknown path logs an error and returns no operation.
+  // the scene of kept objects. An unknown path logs an error, raises SceneLoadFailed and returns no
+  // operation.
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view path, LoadSceneMode mode = LoadSceneMode::Single);
   // Queues an unload; returns no operation when it is the only loaded scene.
   std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene& scene);
@@ -69,6 +70,9 @@ class SceneManager {
   // Raised once a scene has loaded and its objects ran their creation hooks.
   Event<Scene&, LoadSceneMode> SceneLoaded;
   Event<Scene&> SceneUnloaded;
+  // Raised with the path and the reason when a requested scene cannot be loaded: no scene has that
+  // path, or building it failed (the error is logged too, and nothing of the scene remains).
+  Event<const std::string&, const std::string&> SceneLoadFailed;
 
   // Components of a type over every loaded scene: scenes in load order, each depth first in child
   // order; objects inactive in the hierarchy only when asked.

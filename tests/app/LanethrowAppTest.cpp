@@ -303,6 +303,11 @@ TEST_P(LanethrowBrokenContentTest, SaysWhichFileOnOneLineAndExitsWithOne) {
 }
 
 const std::string kSettings = R"({"$type": "host::ProjectSettings", "startScene": "scenes/Start"})";
+// A start scene whose level manager lists these level assets.
+std::string StartSceneListing(const std::string& levels) {
+  return R"({"scene": [{"components": [{"$type": "LevelManager", "levelDatas": [)" + levels + "]}]}]}";
+}
+const std::string kLevel = R"({"$type": "LevelData", "gameScene": {"scenePath": "scenes/Level"}})";
 
 INSTANTIATE_TEST_SUITE_P(
     Content, LanethrowBrokenContentTest,
@@ -311,12 +316,80 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenContentCase{"SettingsNotJson", {{"ProjectSettings.json", "{ \"$type\": "}}, "ProjectSettings.json"},
         BrokenContentCase{"NoStartSceneFile",
                           {{"ProjectSettings.json", kSettings}},
-                          "the start scene 'scenes/Start' of ProjectSettings.json is not a scene file"},
+                          "broken content: ProjectSettings.json: $.startScene: refers to 'scenes/Start', but there is "
+                          "no file scenes/Start.json"},
         BrokenContentCase{"UnknownComponent",
                           {{"ProjectSettings.json", kSettings},
                            {"scenes/Start.json", R"({"scene": [{"name": "A", "components": [{"$type": "Nope"}]}]})"}},
-                          "broken content: scenes/Start.json"}),
+                          "broken content: scenes/Start.json"},
+        BrokenContentCase{"LevelSceneThatCannotBeBuilt",
+                          {{"ProjectSettings.json", kSettings},
+                           {"scenes/Start.json", StartSceneListing(R"("levels/Level")")},
+                           {"levels/Level.json", kLevel},
+                           {"scenes/Level.json", R"({"scene": [{"components": [{"$type": "Nope"}]}]})"}},
+                          "broken content: scenes/Level.json: $.scene[0].components[0].$type: unknown type 'Nope'"},
+        BrokenContentCase{"HoleInTheLevelList",
+                          {{"ProjectSettings.json", kSettings},
+                           {"scenes/Start.json", StartSceneListing(R"("levels/Level", null)")},
+                           {"levels/Level.json", kLevel},
+                           {"scenes/Level.json", R"({"scene": []})"}},
+                          "broken content: scenes/Start.json: $.scene[0].components[0].levelDatas[1]: needs the "
+                          "content path of a 'LevelData'; none is given"}),
     [](const ::testing::TestParamInfo<BrokenContentCase>& param) { return param.param.name; });
+
+TEST_F(LanethrowAppTest, ValidateFindsTheShippedContentValid) {
+  const auto result = app.Run({"--validate"});
+
+  EXPECT_EQ(result.exitCode, 0) << result.out;
+  EXPECT_EQ(result.out, "Every content file is valid.\n");
+}
+
+TEST_F(LanethrowAppTest, ValidateRefusesAnEmptyContentFolder) {
+  std::filesystem::create_directories(app.Folder() / "empty");
+
+  const auto result = app.Run({"--validate", "--content", (app.Folder() / "empty").string()});
+
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "ProjectSettings.json: $: there is no such file\n");
+}
+
+// One file of the shipped content replaced, and the one line --validate prints for it.
+struct ValidateCase {
+  std::string name;
+  std::string file;
+  std::string text;
+  std::string line;
+  friend void PrintTo(const ValidateCase& value, std::ostream* out) { *out << value.name; }
+};
+
+class LanethrowValidateTest : public LanethrowAppTest, public ::testing::WithParamInterface<ValidateCase> {};
+
+TEST_P(LanethrowValidateTest, NamesTheFileAndThePathOfTheFaultAndExitsWithOne) {
+  const std::filesystem::path content = app.Folder() / "content";
+  std::filesystem::copy(LANETHROW_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+  app_test::WriteFile(content / GetParam().file, GetParam().text);
+
+  const auto result = app.Run({"--validate", "--content", content.string()});
+
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, GetParam().line + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, LanethrowValidateTest,
+    ::testing::Values(
+        ValidateCase{"NestedAHundredThousandDeep", "levels/Deep.json",
+                     R"({"$type": "LevelData", "reward": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+                     "levels/Deep.json: $: values are nested deeper than 64 levels (line 1, column 97)"},
+        ValidateCase{"LevelOfNoScene", "levels/Level002.json", R"({"$type": "LevelData"})",
+                     "levels/Level002.json: $.gameScene.scenePath: needs the content path of a scene; none is given"},
+        ValidateCase{"WindowOfNoTemplate", "windows/Win.json",
+                     R"({"$type": "Quillworks::UserInterfaceManager::WindowData", "id": "Win"})",
+                     "windows/Win.json: $.windowPrefab: needs the content path of a template; none is given"},
+        ValidateCase{"PoolOfAHundredMillion", "pool/PlayerStone.json",
+                     R"({"$type": "ProjectilePoolData", "initCount": 100000000, "prefab": "templates/PlayerStone"})",
+                     "pool/PlayerStone.json: $.initCount: 100000000 is out of range 0 to 1000"}),
+    [](const ::testing::TestParamInfo<ValidateCase>& param) { return param.param.name; });
 
 struct ContentFolderCase {
   std::string name;

@@ -40,8 +40,8 @@ class LevelProbe : public host::Component {
 // manager (listing `listed`, content paths of level assets), the wallet, the input hub and the event
 // system on one object kept across loads (`walletFields` continue the wallet's JSON object), and
 // starts the saved level through a start loader when asked. Level assets "levels/Level1" to "levels/Level3" name the scenes "scenes/Level1" to
-// "scenes/Level3" with a special ammo chance of 10, 20 and 30 and a reward of 5, 10 and 15 coins; "levels/Missing" names a scene that
-// does not exist; "scenes/Shop" is a level scene of no level asset. Each level scene reaches the
+// "scenes/Level3" with a special ammo chance of 10, 20 and 30 and a reward of 5, 10 and 15 coins;
+// "scenes/Shop" is a level scene of no level asset. Each level scene reaches the
 // kept services through a finder installer and holds a probe, the enemy roster, the level caption
 // and the texts of the coins owned and earned ("resources/Coin", internal name "coin").
 class LevelRig {
@@ -58,7 +58,6 @@ class LevelRig {
                                          std::to_string(number * 5) + "]]}}");
       game.AddFile("scenes/" + name, kLevelScene);
     }
-    game.AddFile("levels/Missing", R"({"$type": "LevelData", "gameScene": {"scenePath": "scenes/Missing"}})");
     game.AddFile("scenes/Shop", kLevelScene);
     std::string list;
     for (const std::string& level : listed) list += (list.empty() ? "\"" : ", \"") + level + "\"";

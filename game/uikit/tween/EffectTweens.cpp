@@ -14,7 +14,7 @@ void RegisterPunch(host::content::TypeRegistry& registry, const char* name, cons
   registry.Component<Kind>(name)
       .template Base<EffectTween>()
       .Field(changeName, change)
-      .Field("BounceCount", &PunchTween::BounceCount, host::content::Min(0))
+      .Field("BounceCount", &PunchTween::BounceCount, host::content::Range(0, 1000))
       .Field("Elasticity", &PunchTween::Elasticity, host::content::Range(0, 1));
 }
 }  // namespace
@@ -58,7 +58,7 @@ void ShakePositionTween::RegisterType(host::content::TypeRegistry& registry) {
   registry.Component<ShakePositionTween>("TweenComponents::ShakePositionTween")
       .Base<EffectTween>()
       .Field("Strength", &ShakePositionTween::Strength)
-      .Field("Vibrato", &ShakePositionTween::Vibrato)
+      .Field("Vibrato", &ShakePositionTween::Vibrato, host::content::Range(0, 1000))
       .Field("Randomness", &ShakePositionTween::Randomness, host::content::Range(0, 90))
       .Field("Snapping", &ShakePositionTween::Snapping)
       .Field("FadeOut", &ShakePositionTween::FadeOut);

@@ -10,7 +10,7 @@ void RegisterTweenSettings(host::content::TypeRegistry& registry) {
       .Field("Duration", &TweenBaseSettings::Duration, host::content::Min(0))
       .Field("EaseType", &TweenBaseSettings::EaseType);
   registry.Record<TweenLoopSettings>("TweenComponents::TweenLoopSettings")
-      .Field("LoopCount", &TweenLoopSettings::LoopCount, host::content::Min(-1))
+      .Field("LoopCount", &TweenLoopSettings::LoopCount, host::content::Range(-1, 1000))
       .Field("LoopType", &TweenLoopSettings::LoopType);
   registry.Record<TweenExecutionSettings>("TweenComponents::TweenExecutionSettings")
       .Field("CanBeInterrupted", &TweenExecutionSettings::CanBeInterrupted)

@@ -7,7 +7,7 @@ namespace Quillworks::UserInterfaceManager {
 void WindowData::RegisterType(host::content::TypeRegistry& registry) {
   registry.Asset<WindowData>("Quillworks::UserInterfaceManager::WindowData")
       .Field("id", &WindowData::id)
-      .Field("windowPrefab", &WindowData::windowPrefab);
+      .Field("windowPrefab", &WindowData::windowPrefab, host::content::Required());
 }
 
 }  // namespace Quillworks::UserInterfaceManager

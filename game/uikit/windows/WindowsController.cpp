@@ -31,7 +31,7 @@ void WindowsController::RegisterType(host::content::TypeRegistry& registry) {
       .Field("canvas", &WindowsController::canvas)
       .Field("createAllWindows", &WindowsController::createAllWindows)
       .Field("firstWindowData", &WindowsController::firstWindowData)
-      .Field("windowsData", &WindowsController::windowsData);
+      .Field("windowsData", &WindowsController::windowsData, host::content::Required());
 }
 
 WindowsController* WindowsController::Instance() { return State().instance.Get(); }

@@ -193,7 +193,10 @@ TEST_F(LevelManagerTest, AReloadUnloadsTheActiveSceneFirstUnlessItIsTheOnlyOne) 
 }
 
 TEST_F(LevelManagerTest, AnUnknownScenePathEndsTheLoadWithAnErrorAndNoLevelStart) {
-  rig.levels->levelDatas.push_back(&rig.game.Load<LevelData>("levels/Missing"));
+  // A level file naming no scene is refused when it is read, so this level is made here.
+  LevelData missing;
+  missing.gameScene.scenePath = "scenes/Missing";
+  rig.levels->levelDatas.push_back(&missing);
   rig.Journal().clear();
 
   rig.levels->LoadLevel(3);
@@ -265,9 +268,10 @@ TEST_F(LevelManagerTest, TheLargestSavedIndexPlaysAndStaysThereAfterAWin) {
   EXPECT_THAT(rig.SaveFile(), HasSubstr(R"("LevelIndex":2147483647)"));
 }
 
+// A start scene with an empty level list is refused when it is read, so the list is emptied here.
 class EmptyLevelListTest : public LevelManagerTest {
  protected:
-  EmptyLevelListTest() : LevelManagerTest({}) {}
+  EmptyLevelListTest() { rig.levels->levelDatas.clear(); }
 };
 
 TEST_F(EmptyLevelListTest, EveryLoadFailsWithAnIndexErrorAndLoadsNothing) {

@@ -68,8 +68,9 @@ class PlayerRig {
  public:
   explicit PlayerRig(const std::string& shooterFields = "", const std::string& draggableFields = "") {
     game.Types().Component<RecordingShooter>("RecordingShooter").Base<PlayerShooter>();
+    game.AddFile("templates/Projectile", R"({"template": {}})");
     for (const char* kind : {"Stone", "Bomb"}) {
-      game.AddFile(std::string("pool/") + kind, R"({"$type": "ProjectilePoolData"})");
+      game.AddFile(std::string("pool/") + kind, R"({"$type": "ProjectilePoolData", "prefab": "templates/Projectile"})");
     }
     MakeServices();
     game.AddFile("scenes/Level", R"({"scene": [)" + CameraAndLanes() + R"(

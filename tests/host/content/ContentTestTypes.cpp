@@ -23,6 +23,7 @@ void RegisterTestTypes(host::content::TypeRegistry& registry) {
   using host::content::Min;
   using host::content::OwnComponentByDefault;
   using host::content::Range;
+  using host::content::Required;
   registry.Enum<Mode>("test::Mode", {{"Idle", Mode::Idle}, {"Patrol", Mode::Patrol}, {"Chase", Mode::Chase}});
   registry.Record<Reward>("test::Reward")
       .Field("multiplier", &Reward::multiplier)
@@ -54,6 +55,16 @@ void RegisterTestTypes(host::content::TypeRegistry& registry) {
       .Field("level", &Mover::level)
       .Field("eye", &Mover::eye, OwnComponentByDefault());
   registry.Component<Chaser>("test::Chaser").Base<Mover>().Field("rage", &Chaser::rage);
+  registry.Record<Gate>("test::Gate").Field("scene", &Gate::scene, Required() | host::content::ScenePath());
+  registry.Asset<Stage>("test::Stage")
+      .Field("gate", &Stage::gate, Required())
+      .Field("backdrop", &Stage::backdrop, host::content::TemplatePath())
+      .Field("items", &Stage::items, Required() | host::content::NotEmpty())
+      .Field("waves", &Stage::waves, host::content::Max(1000));
+  registry.Component<Anchor>("test::Anchor")
+      .Field("target", &Anchor::target, Required())
+      .Field("stage", &Anchor::stage)
+      .Field("weight", &Anchor::weight);
   registry.Component<HookProbe>("test::HookProbe").Field("label", &HookProbe::label);
   registry.Component<Service>("test::Service");
   registry.Component<ServiceInstaller>("test::ServiceInstaller");

@@ -83,6 +83,26 @@ class Chaser final : public Mover {
   float rage = 0.0f;
 };
 
+// Fields the game cannot do without, and a bounded count.
+struct Gate {
+  std::string scene;  // a required scene path
+};
+
+class Stage final : public host::Asset {
+ public:
+  Gate gate;                       // required
+  std::string backdrop;            // a template path, or empty
+  std::vector<const Item*> items;  // at least one, none null
+  int waves = 1;                   // at most 1000
+};
+
+class Anchor final : public host::Component {
+ public:
+  host::Ref<host::GameObject> target;  // required
+  const Stage* stage = nullptr;
+  int weight = 0;
+};
+
 // The engine's journal of hooks, written by probes as "label:Hook".
 struct HookJournal {
   explicit HookJournal(host::Engine& /*engine*/) {}

@@ -11,6 +11,7 @@ namespace {
 class ProjectSettingsTest : public ::testing::Test {
  protected:
   const host::ProjectSettings& Settings(const std::string& layers) {
+    fixture.AddFile("scenes/Start", R"({"scene": []})");
     fixture.AddFile("ProjectSettings",
                     R"({"$type": "host::ProjectSettings", "startScene": "scenes/Start", "physicsLayers": )" + layers +
                         "}");

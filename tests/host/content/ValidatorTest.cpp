@@ -16,6 +16,8 @@ std::vector<std::string> Lines(const std::vector<host::content::ContentError>& e
 
 TEST(ValidatorTest, ReportsEveryFaultOfEveryFileOnceInFileOrder) {
   test::ContentEngine fixture;
+  fixture.AddFile("ProjectSettings", R"({"$type": "host::ProjectSettings", "startScene": "scenes/Start"})");
+  fixture.AddFile("scenes/Start", R"({"scene": []})");
   fixture.AddFile("items/Bomb", R"({"$type": "test::Item", "title": "Bomb"})");
   fixture.AddFile("levels/Bad", R"({"$type": "test::LevelInfo", "reward": {"coins": -1}})");
   fixture.AddFile("scenes/A", R"({"scene": [{"components": [{"$type": "test::Mover", "level": "levels/Bad"}]}]})");

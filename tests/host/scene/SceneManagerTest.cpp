@@ -82,6 +82,21 @@ TEST_F(SceneManagerTest, FailedBuildKeepsTheLoadedScenesAndRaisesNoLoadedNotific
   EXPECT_THAT(MarkerNames(false), ElementsAre("One", "One.Child"));
 }
 
+TEST_F(SceneManagerTest, EveryLoadThatCannotBeDoneIsReportedWithItsPathAndWhy) {
+  std::vector<std::string> failures;
+  scenes.SceneLoadFailed.Add(this, [&failures](const std::string& path, const std::string& reason) {
+    failures.push_back(path + ": " + reason);
+  });
+
+  scenes.LoadSceneAsync("levels/Missing");
+  const std::vector<std::string> atOnce = failures;
+  LoadAndWait("levels/Broken");
+  LoadAndWait("levels/One");
+
+  EXPECT_THAT(atOnce, ElementsAre("levels/Missing: there is no scene with this path"));
+  EXPECT_THAT(failures, ElementsAre("levels/Missing: there is no scene with this path", "levels/Broken: bad data"));
+}
+
 TEST_F(SceneManagerTest, UnloadingTheOnlySceneGivesNoOperation) {
   LoadAndWait("levels/One");
   EXPECT_EQ(scenes.UnloadSceneAsync(*scenes.ActiveScene()), nullptr);
