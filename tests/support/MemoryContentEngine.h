@@ -32,6 +32,16 @@ struct MemoryContentEngine : TestEngine {
   const T& Load(const std::string& path) {
     return Assets().Load<T>(path);
   }
+  // A pool kind whose template is gone, for the guards behind the loader: content can no longer
+  // say so, so a kind of `type` is loaded with a template and emptied here.
+  template <class Kind>
+  const Kind& KindWithoutTemplate(const std::string& path, const std::string& type) {
+    AddFile("templates/Emptied", R"({"template": {"name": "Emptied"}})");
+    AddFile(path, R"({"$type": ")" + type + R"(", "prefab": "templates/Emptied"})");
+    auto& kind = const_cast<Kind&>(Load<Kind>(path));
+    kind.prefab = nullptr;
+    return kind;
+  }
 
   host::content::MemorySource* files = nullptr;
 };

@@ -169,9 +169,9 @@ TEST_F(HealthVfxHandlerTest, ADamageEffectAtTheHitFacesTheDealerOrAwayFromTheUni
 }
 
 TEST_F(HealthVfxHandlerTest, AnEffectKindWithoutTemplateShowsNothingAndTheChangeGoesThrough) {
-  game.AddFile("pool/Hollow", R"({"$type": "Quillworks::ObjectPool::PoolableObjectData", "prefab": null})");
   auto* handler = health->GetComponent<HealthSystemLogic::Listeners::HealthVfxHandler>();
-  handler->_damageVfx = &game.Load<Quillworks::ObjectPool::PoolableObjectData>("pool/Hollow");
+  handler->_damageVfx = &game.KindWithoutTemplate<Quillworks::ObjectPool::PoolableObjectData>(
+      "pool/Hollow", "Quillworks::ObjectPool::PoolableObjectData");
   handler->_healVFX = handler->_damageVfx;
   HealthAffectInfo dealt(2.0f, {0, 0, 2}, true);
   EXPECT_NO_THROW(health->TakeDamage(dealt));

@@ -150,8 +150,8 @@ TEST_F(HealthbarDiscreteTest, AFadingBlockAskedToRiseFadesInOnlyWhatItLost) {
 }
 
 TEST_F(HealthbarDiscreteTest, ABlockKindWithoutTemplateAddsNoBlocksAndTheBarGoesOn) {
-  game.AddFile("pool/Hollow", R"({"$type": "Quillworks::ObjectPool::PoolableObjectData", "prefab": null})");
-  bar->blockData = &game.Load<Quillworks::ObjectPool::PoolableObjectData>("pool/Hollow");
+  bar->blockData = &game.KindWithoutTemplate<Quillworks::ObjectPool::PoolableObjectData>(
+      "pool/Hollow", "Quillworks::ObjectPool::PoolableObjectData");
   EXPECT_NO_THROW(health->SetMaxHealth(7.0f, false));
   EXPECT_EQ(States(), "uuuuu");
   EXPECT_TRUE(game.log.Contains(host::LogLevel::Error, "The pool kind 'pool/Hollow' has no template"));

@@ -161,8 +161,8 @@ TEST(EnemyHealthBarsIniterTest, ListedTickersAreTickedEveryFrameAfterTheBarsAndO
 
 TEST(EnemyHealthBarsIniterTest, ABarKindWithoutTemplateCostsOnlyItsBars) {
   health_test::BarLevel level;
-  level.game.AddFile("pool/Hollow", R"({"$type": "Quillworks::ObjectPool::PoolableObjectData", "prefab": null})");
-  level.initer->_healthBarData = &level.game.Load<Quillworks::ObjectPool::PoolableObjectData>("pool/Hollow");
+  level.initer->_healthBarData = &level.game.KindWithoutTemplate<Quillworks::ObjectPool::PoolableObjectData>(
+      "pool/Hollow", "Quillworks::ObjectPool::PoolableObjectData");
   const std::size_t before = level.initer->Healths().size();
   EXPECT_NO_THROW(level.initer->InitHealthBars());
   EXPECT_EQ(level.initer->Healths().size(), before + 1) << "the player's bar, after the enemies' and the crate's";

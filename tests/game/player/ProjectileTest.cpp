@@ -49,7 +49,7 @@ constexpr const char* kFan = R"({"template": {"name": "Fan", "components": [
   {"$type": "host::physics::Rigidbody"}]}})";
 
 // Faulty content that still reaches the game: an object without a projectile, a fan whose extras
-// are plain projectiles or nothing, an impact effect of a kind without template.
+// are plain projectiles or of a kind without template, an impact effect of such a kind.
 constexpr const char* kPlain = R"({"template": {"name": "Plain", "components": [
   {"$type": "host::physics::SphereCollider", "radius": 0.1}]}})";
 
@@ -58,7 +58,7 @@ constexpr const char* kStrayFan = R"({"template": {"name": "StrayFan", "componen
   {"$type": "host::physics::Rigidbody"}]}})";
 
 constexpr const char* kLoneFan = R"({"template": {"name": "LoneFan", "components": [
-  {"$type": "ProjectileMultiple"},
+  {"$type": "ProjectileMultiple", "myData": "pool/Hollow"},
   {"$type": "host::physics::Rigidbody"}]}})";
 
 constexpr const char* kDud = R"({"template": {"name": "Dud", "components": [
@@ -77,7 +77,7 @@ class ProjectileTest : public ::testing::Test {
                                      std::pair{"LoneFan", kLoneFan}, std::pair{"Dud", kDud}}) {
       AddKind(name, text);
     }
-    game.AddFile("pool/Hollow", R"({"$type": "ProjectilePoolData", "prefab": null})");
+    game.KindWithoutTemplate<ProjectilePoolData>("pool/Hollow", "ProjectilePoolData");
     host::GameObject& poolObject = scene.CreateGameObject("Pool");
     pool = &poolObject.AddComponent<ObjectPoolController>();
     game.AppContainer().BindInstance(*pool);
@@ -444,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProjectileTest, AFanWhoseExtrasCannotBeMadeFliesAloneAtTheTarget) {
   for (const auto& [fan, error] :
        {std::pair{"StrayFan", "The objects of the pool kind 'pool/Ball' carry no ProjectileMultiple"},
-        std::pair{"LoneFan", "The pool of 'Pool' was asked for an object of no kind"}}) {
+        std::pair{"LoneFan", "The pool kind 'pool/Hollow' has no template"}}) {
     SCOPED_TRACE(fan);
     game.log.Clear();
     ProjectileBase& alone = Throw(fan, {0, 0, 10});

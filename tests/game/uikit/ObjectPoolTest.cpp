@@ -44,8 +44,9 @@ class ObjectPoolTest : public ::testing::Test {
                                   "prefab": "templates/Ball"})");
     game.AddFile("pool/Lonely", R"({"$type": "Quillworks::ObjectPool::PoolableObjectData", "initCount": 0,
                                     "prefab": "templates/Ball"})");
-    game.AddFile("pool/Hollow", R"({"$type": "Quillworks::ObjectPool::PoolableObjectData", "prefab": null})");
-    game.AddFile("pool/Unset", R"({"$type": "Quillworks::ObjectPool::PoolableObjectData"})");
+    for (const char* kind : {"pool/Hollow", "pool/Unset"}) {
+      game.KindWithoutTemplate<Quillworks::ObjectPool::PoolableObjectData>(kind, "Quillworks::ObjectPool::PoolableObjectData");
+    }
     game.AddFile("templates/Bare", R"({"template": {"name": "Bare"}})");
     game.AddFile("pool/Bare", R"({"$type": "Quillworks::ObjectPool::PoolableObjectData", "initCount": 1,
                                   "prefab": "templates/Bare"})");
