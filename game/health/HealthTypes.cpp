@@ -41,9 +41,8 @@ void RegisterHealthTypes(host::content::TypeRegistry& registry) {
   using HealthSystemLogic::HealthSystem;
   registry.Component<HealthSystem>("HealthSystemLogic::HealthSystem")
       .Property("CurrentHealth", &HealthSystem::CurrentHealth, &HealthSystem::SetCurrentHealth)
-      // A discrete health bar takes a block from the pool for each point.
       .Property("MaxHealth", &HealthSystem::MaxHealth,
-                static_cast<void (HealthSystem::*)(float)>(&HealthSystem::SetMaxHealth), host::content::Range(0, 1000));
+                static_cast<void (HealthSystem::*)(float)>(&HealthSystem::SetMaxHealth), host::content::Range(0, 1e9));
   registry.Component<HitZone>("HitZone")
       .Field("incomingDmgMultiplier", &HitZone::incomingDmgMultiplier)
       .Field("healthSystem", &HitZone::healthSystem);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "game/uikit/Extensions.h"
 #include "host/Engine.h"
 #include "host/content/TypeBuilder.h"
@@ -48,7 +50,12 @@ void HealthbarDiscrete::Deinitialize() {
 }
 
 void HealthbarDiscrete::UpdateMaxHealth() {
-  const auto wanted = static_cast<std::size_t>(std::max(0.0f, std::trunc(HealthSystem()->MaxHealth())));
+  const float points = std::max(0.0f, std::trunc(HealthSystem()->MaxHealth()));
+  if (points > static_cast<float>(kMostBlocks)) {
+    Engine().Log().Warning(fmt::format("The discrete health bar '{}' shows {} of {:.0f} health points as blocks.",
+                                       GameObject().Name(), kMostBlocks, points));
+  }
+  const auto wanted = static_cast<std::size_t>(std::min(points, static_cast<float>(kMostBlocks)));
   while (currentBlocks.size() > wanted) {
     host::Ref<HealthBlock> removed = currentBlocks.back();
     currentBlocks.pop_back();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "game/health/HealthBlock.h"
@@ -15,6 +16,10 @@
 // once the last of them has settled.
 class HealthbarDiscrete : public HealthSystemLogic::Listeners::HealthSystemListener {
  public:
+  // One block per point: beyond this many the bar shows the first ones, so that a huge maximum
+  // neither empties the pool nor fills the screen.
+  static constexpr std::size_t kMostBlocks = 1000;
+
   void UpdateHealth();
   void UpdateMaxHealth();
   void CheckFade();

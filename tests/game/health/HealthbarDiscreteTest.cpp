@@ -149,6 +149,16 @@ TEST_F(HealthbarDiscreteTest, AFadingBlockAskedToRiseFadesInOnlyWhatItLost) {
   EXPECT_EQ(BlockY(4), 0.0f);
 }
 
+TEST_F(HealthbarDiscreteTest, AHugeMaximumShowsTheMostBlocksAndSaysSo) {
+  health->SetMaxHealth(1e9f, true);
+
+  EXPECT_EQ(bar->CurrentBlocks().size(), HealthbarDiscrete::kMostBlocks);
+  EXPECT_TRUE(game.log.Contains(host::LogLevel::Warning,
+                                "The discrete health bar 'Bar' shows 1000 of 1000000000 health points as blocks."));
+  health->SetMaxHealth(3.0f, true);
+  EXPECT_EQ(States(), "uuu");
+}
+
 TEST_F(HealthbarDiscreteTest, ABlockKindWithoutTemplateAddsNoBlocksAndTheBarGoesOn) {
   bar->blockData = &game.KindWithoutTemplate<Quillworks::ObjectPool::PoolableObjectData>(
       "pool/Hollow", "Quillworks::ObjectPool::PoolableObjectData");
