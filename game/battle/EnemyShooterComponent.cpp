@@ -79,7 +79,9 @@ void EnemyShooterComponent::TryRandomizeAmmo() {
 }
 
 void EnemyShooterComponent::MakeShootingAttemt() {
-  const host::Vector3 target = player->AttackedPoint()->Position();
+  // A player without its point to throw at is thrown at where it stands.
+  const host::Transform* attacked = player->AttackedPoint();
+  const host::Vector3 target = (attacked != nullptr ? *attacked : player->Transform()).Position();
   if (!Roll100Against(missChance)) {
     ShootAt(target);
     return;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/Engine.h"
 #include "host/content/TypeBuilder.h"
 #include "host/di/DiContainer.h"
 
@@ -35,6 +36,10 @@ void LevelEndRewardGiver::PayDefeat() { GiveResources(reward.resources, reward.d
 void LevelEndRewardGiver::GiveResources(const host::SerializableDictionary<const InGameResourceData*, int>& rss,
                                         float multiplier) {
   for (const auto& [resource, stored] : rss) {
+    if (resource == nullptr) {
+      Engine().Log().Error("The reward on '" + GameObject().Name() + "' names no resource; that entry pays nothing.");
+      continue;
+    }
     const float scaled = static_cast<float>(stored) * multiplier;
     playerResources->AddValueBoth(resource->NameInternal(), static_cast<int>(std::ceil(scaled)));
   }

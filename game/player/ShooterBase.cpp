@@ -17,7 +17,7 @@ void ShooterBase::RegisterType(host::content::TypeRegistry& registry) {
 
 void UnitBase::RegisterType(host::content::TypeRegistry& registry) {
   registry.Component<UnitBase>("UnitBase")
-      .Field("health", &UnitBase::health)
+      .Field("health", &UnitBase::health, host::content::Required())
       .Field("shooter", &UnitBase::shooter)
       .Field("DefaultHitZone", &UnitBase::defaultHitZone);
 }

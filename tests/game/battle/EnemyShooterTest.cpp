@@ -223,6 +223,18 @@ TEST_F(EnemyShooterTest, WithNoMissChanceEveryThrowGoesAtTheAttackedPoint) {
   EXPECT_THAT(shooter.targets, Each(kAim));
 }
 
+TEST_F(EnemyShooterTest, APlayerWithoutItsAttackedPointIsThrownAtWhereItStands) {
+  host::GameObject& player = engine.Scenes().FindObjectOfType<PlayerEntity>()->GameObject();
+  player.Transform().SetPosition({1, 0, 3});
+  engine.Destroy(player.Child(0));
+  Frames(1);
+  RecordingShooter& shooter = MakeShooter([](RecordingShooter& s) { s.missChance = 0; });
+
+  Attacks(shooter, 2);
+
+  EXPECT_THAT(shooter.targets, ElementsAre(Vector3{1, 0, 3}, Vector3{1, 0, 3}));
+}
+
 TEST_F(EnemyShooterTest, AMissGoesStraightAboveTheTargetOrShortOfItAndLow) {
   RecordingShooter& shooter = MakeShooter([](RecordingShooter& s) {
     s.missChance = 100;

@@ -15,7 +15,8 @@ struct PaymentCase {
   int paid;
 };
 
-class LevelEndRewardGiverTest : public ::testing::TestWithParam<PaymentCase> {
+// The small battle project's level with its reward giver and the wallet.
+class RewardGiverFixture : public ::testing::Test {
  protected:
   PlayerResourcesManager& Wallet() { return *battle.engine.Scenes().FindObjectOfType<PlayerResourcesManager>(); }
   LevelEndRewardGiver& Giver() { return *battle.engine.Scenes().FindObjectOfType<LevelEndRewardGiver>(); }
@@ -23,6 +24,11 @@ class LevelEndRewardGiverTest : public ::testing::TestWithParam<PaymentCase> {
 
   battle_test::Battle battle;
 };
+
+class LevelEndRewardGiverTest : public RewardGiverFixture, public ::testing::WithParamInterface<PaymentCase> {};
+
+// A level's reward table whose resource is gone (the file names none).
+using LevelEndRewardGiverNoResourceTest = RewardGiverFixture;
 
 TEST_P(LevelEndRewardGiverTest, PaysTheScaledAmountRoundedUpIntoBothAmounts) {
   host::SerializableDictionary<const InGameResourceData*, int> reward;
@@ -44,6 +50,19 @@ INSTANTIATE_TEST_SUITE_P(Amounts, LevelEndRewardGiverTest,
                                            // 2^24 + 1 has no float of its own: it becomes 2^24 before scaling.
                                            PaymentCase{"BeyondFloatPrecision", 16777217, 1.0f, 16777216}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(LevelEndRewardGiverNoResourceTest, AnEntryOfNoResourceIsLeftOutWithAnErrorAndTheOthersArePaid) {
+  host::SerializableDictionary<const InGameResourceData*, int> reward;
+  reward.Set(nullptr, 5);
+  reward.Set(Coin(), 7);
+
+  Giver().GiveResources(reward, 1.0f);
+
+  EXPECT_EQ(Wallet().GetValuePers("coin"), 7);
+  EXPECT_TRUE(battle.game.log.Contains(host::LogLevel::Error,
+                                       "The reward on '" + Giver().GameObject().Name() +
+                                           "' names no resource; that entry pays nothing."));
+}
 
 TEST(LevelEndRewardGiverLevelTest, TakesTheRewardOfTheLevelBeingPlayed) {
   battle_test::Battle battle;
