@@ -1,10 +1,10 @@
 #include "game/health/HealthbarDiscrete.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-#include <fmt/format.h>
 
 #include "game/uikit/Extensions.h"
 #include "host/Engine.h"

@@ -41,7 +41,8 @@ TEST_P(LevelEndRewardGiverTest, PaysTheScaledAmountRoundedUpIntoBothAmounts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, LevelEndRewardGiverTest,
-                         ::testing::Values(PaymentCase{"WinOfTen", 10, 1.0f, 10}, PaymentCase{"DefeatOfTen", 10, 0.25f, 3},
+                         ::testing::Values(PaymentCase{"WinOfTen", 10, 1.0f, 10},
+                                           PaymentCase{"DefeatOfTen", 10, 0.25f, 3},
                                            PaymentCase{"DefeatOfOne", 1, 0.25f, 1},
                                            PaymentCase{"DefeatOfFour", 4, 0.25f, 1},
                                            PaymentCase{"NothingStored", 0, 0.25f, 0},
@@ -59,9 +60,8 @@ TEST_F(LevelEndRewardGiverNoResourceTest, AnEntryOfNoResourceIsLeftOutWithAnErro
   Giver().GiveResources(reward, 1.0f);
 
   EXPECT_EQ(Wallet().GetValuePers("coin"), 7);
-  EXPECT_TRUE(battle.game.log.Contains(host::LogLevel::Error,
-                                       "The reward on '" + Giver().GameObject().Name() +
-                                           "' names no resource; that entry pays nothing."));
+  EXPECT_TRUE(battle.game.log.Contains(host::LogLevel::Error, "The reward on '" + Giver().GameObject().Name() +
+                                                                  "' names no resource; that entry pays nothing."));
 }
 
 TEST(LevelEndRewardGiverLevelTest, TakesTheRewardOfTheLevelBeingPlayed) {
@@ -90,8 +90,10 @@ class LevelEndRewardSourceTest : public ::testing::TestWithParam<RewardSourceCas
             scene.replace(scene.find(giver), giver.size(), giver + R"(, "reward": )" + kReward);
             files.Set("scenes/Stray.json", scene);
           } else {
-            files.Set("levels/Battle.json", std::string(R"({"$type": "LevelData", "gameScene": {"scenePath": "scenes/Battle"},
-                                             "reward": )") + kReward + "}");
+            files.Set("levels/Battle.json",
+                      std::string(R"({"$type": "LevelData", "gameScene": {"scenePath": "scenes/Battle"},
+                                             "reward": )") +
+                          kReward + "}");
           }
         }) {
     if (GetParam().stray) {
