@@ -8,6 +8,7 @@ packages=(
   libfmt-dev nlohmann-json3-dev libstb-dev
   clang libclang-rt-14-dev
   libsdl2-dev libgles-dev libegl-dev libgl-dev
+  python3
 )
 
 missing=()
