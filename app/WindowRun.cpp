@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "app/Autoplay.h"
-#include "app/DisplaySync.h"
 #include "app/FrameDeadline.h"
 #include "app/PresentWaitCheck.h"
 #include "app/RunSession.h"
@@ -38,9 +37,9 @@ class WindowPace final : public FramePace {
       deadline_.emplace(ClockSeconds(options.fps ? 1.0 / *options.fps : fixedSeconds), last_);
       return;
     }
-    const Clock::duration refresh = ClockSeconds(1.0 / DisplayRefreshRate());
+    const Clock::duration refresh = ClockSeconds(1.0 / window.RefreshRate());
     deadline_.emplace(refresh, last_);
-    presentCheck_.emplace(SwapWaitsForDisplay(), refresh);
+    presentCheck_.emplace(window.SwapWaitsForDisplay(), refresh);
   }
 
   float NextFrameSeconds() override {

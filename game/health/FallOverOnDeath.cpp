@@ -35,12 +35,13 @@ void FallOverOnDeath::HealthSystem_OnDied(HealthAffectInfo&) {
   host::Transform& shown = *model;
   const host::Vector3 angles = shown.LocalEulerAngles() + host::Vector3{fallAngle, 0.0f, 0.0f};
   const host::Vector3 sunk = shown.LocalPosition() - host::Vector3{0.0f, sinkDepth, 0.0f};
-  fall_ = Engine()
-              .Service<host::tween::TweenManager>()
-              .NewSequence()
-              .SetTarget(this)
-              .Append(host::tween::LocalRotate(shown, angles, fallDuration).SetEase(host::tween::Ease::InQuad))
-              .Join(host::tween::LocalMove(shown, sunk, fallDuration).SetEase(host::tween::Ease::InQuad))
-              .AppendCallback([this] { ExtensionComponent::Despawn(*this, false); })
-              .Play();
+  // Its target is this component, so the fall ends with it.
+  Engine()
+      .Service<host::tween::TweenManager>()
+      .NewSequence()
+      .SetTarget(this)
+      .Append(host::tween::LocalRotate(shown, angles, fallDuration).SetEase(host::tween::Ease::InQuad))
+      .Join(host::tween::LocalMove(shown, sunk, fallDuration).SetEase(host::tween::Ease::InQuad))
+      .AppendCallback([this] { ExtensionComponent::Despawn(*this, false); })
+      .Play();
 }

@@ -5,7 +5,6 @@
 #include "host/core/Ref.h"
 #include "host/scene/Component.h"
 #include "host/scene/Transform.h"
-#include "host/tween/Tween.h"
 
 namespace host::content {
 class TypeRegistry;
@@ -16,7 +15,6 @@ class TypeRegistry;
 class FallOverOnDeath : public host::Component {
  public:
   void HealthSystem_OnDied(HealthAffectInfo& info);
-  bool IsFalling() const { return fall_.IsActive(); }
 
   static void RegisterType(host::content::TypeRegistry& registry);
 
@@ -32,7 +30,4 @@ class FallOverOnDeath : public host::Component {
   void OnCreate() override;
   void OnDestroy() override;
   bool TakesFrameSteps() const override { return false; }
-
- private:
-  host::tween::Sequence fall_;
 };

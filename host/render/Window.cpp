@@ -122,4 +122,16 @@ int Window::DrawableHeight() const {
   return height;
 }
 
+int Window::RefreshRate() const {
+  constexpr int kUsualRefreshRate = 60;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  SDL_DisplayMode mode;
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
+    return kUsualRefreshRate;
+  }
+  return mode.refresh_rate;
+}
+
+bool Window::SwapWaitsForDisplay() const { return SDL_GL_GetSwapInterval() != 0; }
+
 }  // namespace host::render

@@ -51,6 +51,10 @@ class Window {
 
   int DrawableWidth() const;
   int DrawableHeight() const;
+  // The refresh rate of the window's display in frames a second; 60 when SDL does not know it.
+  int RefreshRate() const;
+  // Whether the driver says showing a frame waits for the display (a swap interval other than 0).
+  bool SwapWaitsForDisplay() const;
   // The context's functions, for the renderer.
   const GlApi& Gl() const { return *gl_; }
 

@@ -21,13 +21,12 @@ void CanvasShownWithWindow::OnCreate() {
 void CanvasShownWithWindow::OnLateUpdate() {
   const auto* controller = Quillworks::UserInterfaceManager::WindowsController::Instance();
   Quillworks::UserInterfaceManager::Window* current = controller != nullptr ? controller->CurrentWindow() : nullptr;
-  if (shownOnce_ && current == seen_.Get()) return;
+  if (current == seen_.Get()) return;
   Show(current);
 }
 
 void CanvasShownWithWindow::Show(Quillworks::UserInterfaceManager::Window* current) {
   seen_ = current;
-  shownOnce_ = true;
   if (!canvas || window == nullptr) return;
   auto* controller = Quillworks::UserInterfaceManager::WindowsController::Instance();
   const bool shown = current != nullptr && controller != nullptr && controller->Find(window->Id()) == current;

@@ -28,6 +28,6 @@ class CanvasShownWithWindow : public host::Component {
  private:
   void Show(Quillworks::UserInterfaceManager::Window* current);
 
+  // The current window the canvas was last shown or hidden for; none at first, so it starts hidden.
   host::Ref<Quillworks::UserInterfaceManager::Window> seen_;
-  bool shownOnce_ = false;
 };
