@@ -5,10 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/battle/PositioningController.h"
+#include "game/battle/IEnemyGrid.h"
 #include "host/Engine.h"
 #include "host/content/TypeBuilder.h"
-#include "host/di/DiContainer.h"
 #include "host/scene/Transform.h"
 #include "host/tween/TransformTweens.h"
 
@@ -19,10 +18,6 @@ void EnemyMovementComponent::RegisterType(host::content::TypeRegistry& registry)
       .Field("movedTR", &EnemyMovementComponent::movedTR, host::content::OwnComponentByDefault());
 }
 
-void EnemyMovementComponent::OnInject(host::DiContainer& container) {
-  positioningController = container.TryResolve<PositioningController>();
-}
-
 // Subscribed first, so the once-only listeners run before every later landing subscriber.
 void EnemyMovementComponent::OnCreate() {
   OnMovementComplete.Add(this, &EnemyMovementComponent::CallFleetingMovementEnd);
@@ -31,7 +26,7 @@ void EnemyMovementComponent::OnCreate() {
 }
 
 void EnemyMovementComponent::OnEnable() {
-  if (!positioningController) positioningController = Engine().Scenes().FindObjectOfType<PositioningController>();
+  if (!positioningController) positioningController = Engine().Scenes().FindObjectOfType<IEnemyGrid>();
 }
 
 void EnemyMovementComponent::OnDisable() { StopCompletely(); }
@@ -42,7 +37,7 @@ host::Transform& EnemyMovementComponent::Moved() {
 }
 
 bool EnemyMovementComponent::TryMoveLegally(std::function<void()> onComplete) {
-  PositioningController& grid = *positioningController;
+  IEnemyGrid& grid = *positioningController;
   const host::Vector2Int from = grid.GetClosestCoord(Moved().Position());
   const std::vector<host::Vector2Int>& free = grid.FindFreeAdjacent(from);
   if (free.empty()) return false;
@@ -71,7 +66,7 @@ void EnemyMovementComponent::MoveTo(host::Vector3 destination, std::function<voi
 }
 
 bool EnemyMovementComponent::IsMovementLegal(host::Vector3 destination) const {
-  const PositioningController& grid = *positioningController;
+  const IEnemyGrid& grid = *positioningController;
   return !grid.Reserved()[grid.GetClosestCoord(destination)].IsPresent();
 }
 
@@ -83,7 +78,7 @@ void EnemyMovementComponent::ForcedMovement(host::Vector2Int coord, std::functio
 }
 
 void EnemyMovementComponent::TakeKnockback(float power) {
-  const PositioningController& grid = *positioningController;
+  const IEnemyGrid& grid = *positioningController;
   const host::Vector2Int from = grid.GetClosestCoord(Transform().Position());
   const int lanes = static_cast<int>(std::nearbyint(power));
   const int laneCount = grid.Reserved().Size().y;

@@ -16,7 +16,7 @@ namespace host::content {
 class TypeRegistry;
 }
 
-class PositioningController;
+class IEnemyGrid;
 
 // Moves one enemy from cell to cell of the enemy grid by jumping: ordinary moves to a free
 // neighbour (with start and landing events) and forced moves such as knockbacks (without). Its
@@ -47,7 +47,6 @@ class EnemyMovementComponent : public host::Component {
   host::Event<> OnMovementCompleteFleeting;
 
  protected:
-  void OnInject(host::DiContainer& container) override;
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -61,7 +60,7 @@ class EnemyMovementComponent : public host::Component {
   float jumpHeight = 1.0f;
   float jumpTime = 0.5f;
   host::Ref<host::Transform> movedTR;
-  host::Ref<PositioningController> positioningController;
+  host::Ref<IEnemyGrid> positioningController;
   host::tween::Tween movementTween;
   // OnMovementComplete's subscribers when the ordinary jump in flight started.
   host::EventSnapshot<> landingSubscribers_;

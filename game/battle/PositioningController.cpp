@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "game/battle/EnemiesController.h"
+#include "game/battle/EnemyMovementComponent.h"
 #include "game/uikit/Extensions.h"
 #include "host/di/DiContainer.h"
 #include "host/scene/Transform.h"

@@ -41,7 +41,8 @@ class JsonSaver {
       auto record = std::make_unique<T>();
       RecordJson::FromJson(nlohmann::json::parse(file.text), *record);
       read.record = std::move(record);
-    } catch (const nlohmann::json::parse_error&) {
+    } catch (const nlohmann::json::exception&) {
+      // A syntax error, and as well a number too large for a double ("1e999").
       read.content = SaveFileContent::Damaged;
       read.problem = "no JSON text";
     } catch (const RecordJson::RecordFormatError& error) {

@@ -126,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "resources: _keys and _values are arrays of different lengths"},
         DamagedCase{"ANameTwice", R"({"resources":{"_keys":["Gold","Gold"],"_values":[5,7]}})",
                     "resources: _keys holds a name twice"},
-        DamagedCase{"NoJson", R"({"lastLevel":)", "no JSON text"}),
+        DamagedCase{"NoJson", R"({"lastLevel":)", "no JSON text"},
+        DamagedCase{"NumberBeyondADouble", R"({"lastLevel":7e777})", "no JSON text"}),
     [](const ::testing::TestParamInfo<DamagedCase>& damaged) { return std::string(damaged.param.name); });
 
 TEST_F(StrongboxTest, ASaveThatIsAFolderIsReportedOnceLeftAloneAndTheGamePlaysOnInMemory) {
