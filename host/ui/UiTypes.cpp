@@ -62,7 +62,10 @@ void RegisterUiTypes(content::TypeRegistry& registry) {
       .Base<Graphic>()
       .Property("text", &Text::GetText, &Text::SetText)
       .Field("fontSize", &Text::fontSize)
-      .Field("alignment", &Text::alignment);
+      .Field("alignment", &Text::alignment)
+      .Field("spriteAsset", &Text::spriteAsset);
+  registry.Asset<SpriteSet>("host::ui::SpriteSet")
+      .Property("sprites", &SpriteSet::SpriteNames, &SpriteSet::SetSpriteNames);
   registry.Component<Selectable>("host::ui::Selectable").Field("interactable", &Selectable::interactable);
   registry.Component<Button>("host::ui::Button").Base<Selectable>();
   registry.Component<ToggleGroup>("host::ui::ToggleGroup").Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);

@@ -46,7 +46,7 @@ class RenderUiTest : public render_test::RenderFixture {
   // These outlive the renderer, which keeps their textures.
   host::ui::Sprite quadrants = MakeSprite({{kRed, kGreen}, {kBlue, kWhite}});
   host::ui::Sprite coin = MakeSprite({{kRed}});
-  host::ui::SpriteSet icons{"icons", {&coin}};
+  host::ui::SpriteSet icons{{&coin}};
 };
 
 TEST_P(RenderUiTest, SpriteShowsTheRightWayUp) {

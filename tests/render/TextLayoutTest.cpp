@@ -129,7 +129,7 @@ TEST_F(TextLayoutTest, CyrillicHasItsOwnGlyphsAndOtherScriptsShowAQuestionMark) 
 TEST_F(TextLayoutTest, InlineSpriteTakesTheFontSizeInHeightAndItsProportionsInWidth) {
   host::ui::Sprite wide;
   wide.texture = host::Texture2D(20, 10);
-  const host::ui::SpriteSet icons{"icons", {&wide}};
+  const host::ui::SpriteSet icons({&wide});
   text->spriteAsset = &icons;
   const float plainWidth = [&] {
     const Bounds ab = BoundsOf(Lay("AB"));

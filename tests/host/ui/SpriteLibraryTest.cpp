@@ -3,7 +3,11 @@
 #include <string>
 
 #include "UiTestSupport.h"
+#include "host/content/SceneFiles.h"
+#include "host/scene/SceneManager.h"
 #include "host/ui/SpriteLibrary.h"
+#include "host/ui/Text.h"
+#include "support/MemoryContentEngine.h"
 
 namespace {
 
@@ -54,5 +58,30 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSpriteCase{"Absolute", "/etc/passwd", "is not a path inside the sprite folder"},
                       BadSpriteCase{"EmptyName", "", "is not a path inside the sprite folder"}),
     ui_test::CaseName());
+
+}  // namespace
+
+namespace {
+
+// Content names a text's icons by sprite names; an icon that cannot be read keeps its number.
+TEST(SpriteSetContentTest, ATextInATemplateShowsTheIconsItsSetNames) {
+  test::MemoryContentEngine fixture;
+  fixture.engine.Service<SpriteLibrary>().SetFolder(std::string(LANETHROW_TEST_DATA_DIR) + "/ui");
+  fixture.AddFile("sprites/Icons", R"({"$type": "host::ui::SpriteSet", "sprites": ["icons/gem", "icons/coin"]})");
+  fixture.AddFile("templates/Price", R"({"template": {"name": "Price", "components": [
+      {"$type": "host::ui::RectTransform"},
+      {"$type": "host::ui::Text", "text": "7 <sprite=1><sprite=0>", "spriteAsset": "sprites/Icons"}]}})");
+  fixture.AddFile("scenes/Shop", R"({"scene": [{"template": "templates/Price"}]})");
+  host::content::RegisterSceneFiles(fixture.engine);
+  fixture.engine.Scenes().LoadSceneAsync("scenes/Shop");
+  fixture.engine.Tick();
+
+  const auto& text = *fixture.engine.Scenes().FindObjectOfType<host::ui::Text>();
+  ASSERT_EQ(text.Runs().size(), 3u);
+  ASSERT_NE(text.SpriteOf(text.Runs()[1]), nullptr);
+  EXPECT_EQ(text.SpriteOf(text.Runs()[1])->name, "icons/coin");
+  EXPECT_EQ(text.SpriteOf(text.Runs()[2]), nullptr) << "icon 0 could not be read";
+  EXPECT_EQ(fixture.log.Count(host::LogLevel::Error), 1);
+}
 
 }  // namespace

@@ -55,7 +55,7 @@ class TextTest : public ui_test::UiFixture {};
 
 TEST_F(TextTest, ResolvesIconsFromItsSpriteSetAndReparsesOnEachChange) {
   const host::ui::Sprite coin{"coin", host::Texture2D(2, 2)};
-  const host::ui::SpriteSet icons{"icons", {&coin}};
+  const host::ui::SpriteSet icons({&coin});
   Text& text = MakeElement(canvas.GameObject(), "Price").AddComponent<Text>();
   text.spriteAsset = &icons;
   text.SetText("25 <sprite=0><sprite=1>");
