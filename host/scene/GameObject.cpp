@@ -69,6 +69,15 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   RefreshActive();
 }
 
+void GameObject::SetAsLastSibling() {
+  std::vector<std::unique_ptr<GameObject>>* siblings =
+      parent_ != nullptr ? &parent_->children_ : scene_ != nullptr ? &scene_->roots_ : nullptr;
+  if (siblings == nullptr) return;
+  const auto self = std::find_if(siblings->begin(), siblings->end(),
+                                 [this](const std::unique_ptr<GameObject>& sibling) { return sibling.get() == this; });
+  std::rotate(self, self + 1, siblings->end());
+}
+
 GameObject& GameObject::AdoptChild(std::unique_ptr<GameObject> child, bool worldPositionStays) {
   if (child->parent_ != nullptr || child->scene_ != nullptr) {
     throw std::logic_error("Only a detached game object can be adopted.");

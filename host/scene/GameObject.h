@@ -72,6 +72,9 @@ class GameObject final : public Object {
   // Moves this object under `parent` (nullptr: to the root of its scene), keeping its world
   // placement when asked. Ownership moves with it.
   void SetParent(GameObject* parent, bool worldPositionStays = true);
+  // Moves this object to the end of its parent's children (or of its scene's roots), so that it is
+  // drawn over its siblings.
+  void SetAsLastSibling();
   // Takes ownership of a detached object as the last child.
   GameObject& AdoptChild(std::unique_ptr<GameObject> child, bool worldPositionStays = false);
 

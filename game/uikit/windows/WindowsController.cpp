@@ -134,6 +134,8 @@ void WindowsController::SetWindow() {
   }
   next->IsFocus = true;
   lastWindow = next;
+  // A window opened over one left open is drawn over it, whichever was made first.
+  next->GameObject().SetAsLastSibling();
   next->GameObject().SetActive(true);
   OnWindowOpened.Raise(*next);
 }

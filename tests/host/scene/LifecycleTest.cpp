@@ -192,3 +192,43 @@ TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndOtherComponentsStillRun) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> ChildNames(const host::GameObject& parent) {
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < parent.ChildCount(); ++i) names.push_back(parent.Child(i).Name());
+  return names;
+}
+
+std::vector<std::string> RootNames(const host::Scene& scene) {
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < scene.RootCount(); ++i) names.push_back(scene.Root(i).Name());
+  return names;
+}
+
+// Drawing order is sibling order: the last sibling is drawn over the others.
+TEST(SiblingOrderTest, TheLastSiblingKeepsTheOthersInTheirOrderAndStaysActive) {
+  test::TestEngine fixture;
+  host::Engine& engine = fixture.engine;
+  engine.Scenes().RegisterScene("scenes/Level", [](host::Scene& scene) {
+    host::GameObject& canvas = scene.CreateGameObject("Canvas");
+    for (const char* name : {"Game", "Shop", "Win"}) canvas.CreateChild(name);
+    scene.CreateGameObject("Camera");
+  });
+  engine.Scenes().LoadSceneAsync("scenes/Level");
+  engine.Tick();
+  host::Scene& scene = *engine.Scenes().ActiveScene();
+  host::GameObject& canvas = scene.Root(0);
+
+  canvas.Child(1).SetAsLastSibling();
+  EXPECT_THAT(ChildNames(canvas), ::testing::ElementsAre("Game", "Win", "Shop"));
+  EXPECT_TRUE(canvas.Child(2).ActiveInHierarchy());
+  canvas.Child(2).SetAsLastSibling();
+  EXPECT_THAT(ChildNames(canvas), ::testing::ElementsAre("Game", "Win", "Shop")) << "already last";
+
+  canvas.SetAsLastSibling();
+  EXPECT_THAT(RootNames(scene), ::testing::ElementsAre("Camera", "Canvas"));
+}
+
+}  // namespace

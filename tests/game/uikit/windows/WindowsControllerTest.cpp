@@ -38,8 +38,8 @@ TEST_F(WindowsControllerTest, CreatingAllWindowsMakesTheListedFirstWindowOnce) {
   WindowsController& controller = MakeController("windows/A", true);
   host::GameObject& canvas = *controller.CanvasInstance();
   ASSERT_EQ(canvas.ChildCount(), 4u);
-  EXPECT_EQ(canvas.Child(1).Name(), "B");
-  EXPECT_FALSE(canvas.Child(1).ActiveSelf());
+  ASSERT_NE(controller.Find("B"), nullptr);
+  EXPECT_FALSE(controller.Find("B")->GameObject().ActiveSelf());
   EXPECT_EQ(game.log.Count(host::LogLevel::Error), 1);
   EXPECT_TRUE(game.log.Contains(host::LogLevel::Error, "Повторяющийся Id 'A' в объекте 'A'"));
 }
@@ -61,6 +61,15 @@ TEST_P(WindowSwitchTest, APlainWindowIsReplacedInsideTheCall) {
   EXPECT_FALSE(a.IsFocus);
   EXPECT_EQ(Shown(a), !close) << "a window replaced without closing stays on screen";
   EXPECT_EQ(controller.PreviousWindow(), &a);
+}
+
+TEST_P(WindowSwitchTest, TheOpenedWindowIsDrawnOverTheOthersWhicheverWasMadeFirst) {
+  WindowsController& controller = MakeController("windows/A", true);
+  Window& a = *controller.CurrentWindow();
+  controller.SetWindow(&Data("windows/B"), GetParam());
+  controller.SetWindow(&Data("windows/A"), false);
+  const host::GameObject& canvas = *controller.CanvasInstance();
+  EXPECT_EQ(&canvas.Child(canvas.ChildCount() - 1), &a.GameObject());
 }
 
 INSTANTIATE_TEST_SUITE_P(Closing, WindowSwitchTest, ::testing::Bool(),
