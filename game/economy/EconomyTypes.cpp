@@ -2,6 +2,7 @@
 
 #include "game/economy/InGameResourceData.h"
 #include "game/economy/PlayerResourcesManager.h"
+#include "game/economy/ProjectileChangeButton.h"
 #include "game/economy/ProjectileResourceData.h"
 #include "game/economy/ResourceFieldText.h"
 #include "game/economy/ResourceLocalFieldText.h"
@@ -17,4 +18,5 @@ void RegisterEconomyTypes(host::content::TypeRegistry& registry) {
   ResourceTextBase::RegisterType(registry);
   ResourceFieldText::RegisterType(registry);
   ResourceLocalFieldText::RegisterType(registry);
+  ProjectileChangeButton::RegisterType(registry);
 }

@@ -1,5 +1,6 @@
 #include "game/player/PlayerTypes.h"
 
+#include "game/player/CurrentProjectileController.h"
 #include "game/player/HitEffects.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerDraggable.h"
@@ -61,4 +62,5 @@ void RegisterPlayerTypes(host::content::TypeRegistry& registry) {
   UIShooterListener::RegisterType(registry);
   PowerGaugeTicks::RegisterType(registry);
   LandingMarker::RegisterType(registry);
+  CurrentProjectileController::RegisterType(registry);
 }
