@@ -3,6 +3,7 @@
 #include "game/economy/InGameResourceData.h"
 #include "game/economy/PlayerResourcesManager.h"
 #include "game/economy/ProjectileChangeButton.h"
+#include "game/economy/ProjectileResourceCheck.h"
 #include "game/economy/ProjectileResourceData.h"
 #include "game/economy/ResourceFieldText.h"
 #include "game/economy/ResourceLocalFieldText.h"
@@ -19,4 +20,5 @@ void RegisterEconomyTypes(host::content::TypeRegistry& registry) {
   ResourceFieldText::RegisterType(registry);
   ResourceLocalFieldText::RegisterType(registry);
   ProjectileChangeButton::RegisterType(registry);
+  registry.AddProjectCheck(&CheckProjectileResources);
 }

@@ -5,6 +5,6 @@
 void ProjectileResourceData::RegisterType(host::content::TypeRegistry& registry) {
   registry.Asset<ProjectileResourceData>("ProjectileResourceData")
       .Base<InGameResourceData>()
-      .Field("cost", &ProjectileResourceData::cost, host::content::Min(-1))
+      .Field("cost", &ProjectileResourceData::cost, host::content::Min(1))
       .Field("linkedData", &ProjectileResourceData::linkedData, host::content::Required());
 }

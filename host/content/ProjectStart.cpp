@@ -22,8 +22,10 @@ std::vector<ContentError> CheckProject(AssetDatabase& assets) {
   LoadSession scenes(assets);
   scenes.FollowScenePaths();
   scenes.CheckScene(settings->StartScene());
-  scenes.Finish();
-  return scenes.Errors();
+  if (!scenes.Finish()) return scenes.Errors();
+  std::vector<ContentError> errors;
+  for (const TypeRegistry::ProjectCheck& check : assets.Types().ProjectChecks()) check(assets, errors);
+  return errors;
 }
 
 std::shared_ptr<AsyncOperation> StartProject(Engine& engine) {

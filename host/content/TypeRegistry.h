@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/content/ContentError.h"
 #include "host/content/TypeInfo.h"
 
 namespace host {
@@ -21,6 +22,7 @@ namespace host::content {
 
 template <class T>
 class TypeBuilder;
+class AssetDatabase;
 
 // The table of component, asset and record types that files can name, and of their
 // designer-set fields. One table serves loading, TypeByName, validation and dumps.
@@ -81,6 +83,13 @@ class TypeRegistry {
   // The registered name of a type, or its C++ name when it is not registered.
   std::string NameOf(std::type_index type) const;
 
+  // A rule of the whole project that no file can be checked for on its own, such as what one
+  // asset must find in another. Runs once every file and the project's start are sound, so it
+  // may load any asset; it adds the faults it finds.
+  using ProjectCheck = std::function<void(AssetDatabase& assets, std::vector<ContentError>& errors)>;
+  void AddProjectCheck(ProjectCheck check) { projectChecks_.push_back(std::move(check)); }
+  const std::vector<ProjectCheck>& ProjectChecks() const { return projectChecks_; }
+
  private:
   TypeInfo& Add(std::string name, TypeKind kind, std::type_index type, TypeInfo::Operations operations);
   void AddEnum(std::type_index type, EnumInfo info);
@@ -89,6 +98,7 @@ class TypeRegistry {
   std::map<std::string, const TypeInfo*, std::less<>> byName_;
   std::unordered_map<std::type_index, const TypeInfo*> byType_;
   std::unordered_map<std::type_index, EnumInfo> enums_;
+  std::vector<ProjectCheck> projectChecks_;
 };
 
 }  // namespace host::content

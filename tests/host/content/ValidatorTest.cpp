@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ContentTestSupport.h"
+#include "host/content/TypeRegistry.h"
 #include "host/content/Validator.h"
 
 namespace {
@@ -39,6 +40,41 @@ TEST(ValidatorTest, ValidContentHasNoErrors) {
   fixture.UseTestDataFolder();
 
   EXPECT_THAT(host::content::ValidateContent(fixture.engine), ::testing::IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// A rule that one file cannot be checked for runs once the files and the start are sound.
+class ProjectRuleTest : public ::testing::Test {
+ protected:
+  ProjectRuleTest() {
+    fixture.AddFile("ProjectSettings", R"({"$type": "host::ProjectSettings", "startScene": "scenes/Start"})");
+    fixture.engine.Service<host::content::TypeRegistry>().AddProjectCheck(
+        [this](host::content::AssetDatabase&, std::vector<host::content::ContentError>& errors) {
+          ++runs;
+          errors.push_back({"items/Bomb.json", "$.title", "no shop sells it"});
+        });
+  }
+
+  test::ContentEngine fixture;
+  int runs = 0;
+};
+
+TEST_F(ProjectRuleTest, RunsAfterTheFilesAndAddsItsFaults) {
+  fixture.AddFile("scenes/Start", R"({"scene": []})");
+
+  EXPECT_THAT(Lines(host::content::ValidateContent(fixture.engine)),
+              ElementsAre("items/Bomb.json: $.title: no shop sells it"));
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(ProjectRuleTest, WaitsForAProjectThatStarts) {
+  fixture.AddFile("scenes/Start", R"({"scene": [{"components": [{"$type": "test::Mover", "lives": "many"}]}]})");
+
+  EXPECT_EQ(host::content::ValidateContent(fixture.engine).size(), 1u);
+  EXPECT_EQ(runs, 0);
 }
 
 }  // namespace
