@@ -5,6 +5,7 @@
 #include "game/economy/ProjectileResourceData.h"
 #include "game/economy/ResourceFieldText.h"
 #include "game/economy/ResourceLocalFieldText.h"
+#include "game/economy/shop/ShopTypes.h"
 #include "host/content/TypeBuilder.h"
 
 void RegisterEconomyTypes(host::content::TypeRegistry& registry) {
@@ -17,4 +18,5 @@ void RegisterEconomyTypes(host::content::TypeRegistry& registry) {
   ResourceTextBase::RegisterType(registry);
   ResourceFieldText::RegisterType(registry);
   ResourceLocalFieldText::RegisterType(registry);
+  RegisterShopTypes(registry);
 }
