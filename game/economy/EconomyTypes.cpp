@@ -7,6 +7,7 @@
 #include "game/economy/ProjectileResourceData.h"
 #include "game/economy/ResourceFieldText.h"
 #include "game/economy/ResourceLocalFieldText.h"
+#include "game/economy/shop/ShopTypes.h"
 #include "host/content/TypeBuilder.h"
 
 void RegisterEconomyTypes(host::content::TypeRegistry& registry) {
@@ -20,5 +21,6 @@ void RegisterEconomyTypes(host::content::TypeRegistry& registry) {
   ResourceFieldText::RegisterType(registry);
   ResourceLocalFieldText::RegisterType(registry);
   ProjectileChangeButton::RegisterType(registry);
+  RegisterShopTypes(registry);
   registry.AddProjectCheck(&CheckProjectileResources);
 }
