@@ -21,7 +21,6 @@ namespace {
 using Quillworks::UserInterfaceManager::Window;
 using Quillworks::UserInterfaceManager::WindowsController;
 
-constexpr int kFinger = 0;
 // Long enough for a player to read the result before the bot moves on.
 constexpr float kResultPauseSeconds = 1.0f;
 // How far across the lane the unit may stand from the enemy and still count as under it.
@@ -34,11 +33,6 @@ host::ui::RectTransform* LevelButtonOf(const Window& window) {
   return button != nullptr ? button->GameObject().GetComponent<host::ui::RectTransform>() : nullptr;
 }
 
-host::Vector2 ScreenCentreOf(const host::ui::RectTransform& rect) {
-  const auto corners = rect.WorldCorners();
-  return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-}
-
 bool IsAlive(EnemyEntityBase& enemy) {
   const HealthSystemLogic::HealthSystem* health = enemy.Health();
   return health != nullptr && !health->IsDead();
@@ -46,7 +40,7 @@ bool IsAlive(EnemyEntityBase& enemy) {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(host::Engine& engine) : engine_(engine) {
+AutoplayBot::AutoplayBot(host::Engine& engine) : engine_(engine), shopper_(engine) {
   engine_.Scenes().SceneLoaded.Add(this, &AutoplayBot::FindLevelObjects);
 }
 
@@ -65,7 +59,8 @@ void AutoplayBot::FindLevelObjects(host::Scene&, host::LoadSceneMode) {
 }
 
 void AutoplayBot::Play(std::vector<host::ui::PointerInputEvent>& events) {
-  if (!PlayResultWindow(events)) PlayBattle(events);
+  if (PlayResultWindow(events) || shopper_.Play(events, finger_)) return;
+  PlayBattle(events);
 }
 
 bool AutoplayBot::PlayResultWindow(std::vector<host::ui::PointerInputEvent>& events) {
@@ -78,8 +73,8 @@ bool AutoplayBot::PlayResultWindow(std::vector<host::ui::PointerInputEvent>& eve
   }
   const host::ui::RectTransform* button = levelButton_.Get();
   if (button == nullptr) return false;
-  if (fingerDown_) {
-    Lift(events);
+  if (finger_.IsDown()) {
+    finger_.Lift(events);
     return true;
   }
   // The window becomes current before the one it replaces has finished closing.
@@ -89,7 +84,7 @@ bool AutoplayBot::PlayResultWindow(std::vector<host::ui::PointerInputEvent>& eve
   if (resultSeenFor_ < kResultPauseSeconds) return true;
   // A tap that misses is tried again after another pause.
   resultSeenFor_ = 0.0f;
-  Press(events, ScreenCentreOf(*button));
+  finger_.Press(events, AutoplayFinger::CentreOf(*button));
   return true;
 }
 
@@ -97,7 +92,7 @@ void AutoplayBot::PlayBattle(std::vector<host::ui::PointerInputEvent>& events) {
   EnemyEntityBase* enemy = CanThrow() ? LivingTarget() : nullptr;
   const host::Camera* camera = CameraController::MainCamera().Get();
   if (enemy == nullptr || camera == nullptr) {
-    if (fingerDown_) Lift(events);
+    if (finger_.IsDown()) finger_.Lift(events);
     return;
   }
   // The finger leads the unit's drag point, which stands off the unit by the drag shift.
@@ -106,17 +101,17 @@ void AutoplayBot::PlayBattle(std::vector<host::ui::PointerInputEvent>& events) {
   const host::Vector3 onScreen =
       camera->WorldToScreenPoint({enemy->Transform().Position().x + shift.x, dragPoint.y, dragPoint.z});
   const host::Vector2 point{onScreen.x, onScreen.y};
-  if (!fingerDown_) {
-    Press(events, point);
+  if (!finger_.IsDown()) {
+    finger_.Press(events, point);
   } else if (!player_->Draggable()->isUpdatesPosition && !shooter_->IsCharging()) {
     // The press came before the controller listened (the level's first frame): press again.
-    Lift(events);
+    finger_.Lift(events);
   } else if (const bool aimed = ReadyToThrowAt(*enemy); aimed || ChargedPastLaneOf(*enemy)) {
-    MoveTo(events, point);
-    Lift(events);
+    finger_.MoveTo(events, point);
+    finger_.Lift(events);
     LogThrow(aimed ? "aimed" : "overcharged", *enemy);
   } else {
-    MoveTo(events, point);
+    finger_.MoveTo(events, point);
   }
 }
 
@@ -167,21 +162,4 @@ int AutoplayBot::SelectedLane() const { return shooter_->RowFor(shooter_->Accumu
 
 int AutoplayBot::LaneOf(const EnemyEntityBase& enemy) const {
   return grid_->GetClosestCoord(enemy.Transform().Position()).y;
-}
-
-void AutoplayBot::Press(std::vector<host::ui::PointerInputEvent>& events, host::Vector2 point) {
-  events.push_back({host::ui::PointerAction::Down, kFinger, point});
-  fingerDown_ = true;
-  fingerAt_ = point;
-}
-
-void AutoplayBot::MoveTo(std::vector<host::ui::PointerInputEvent>& events, host::Vector2 point) {
-  if (point.x == fingerAt_.x && point.y == fingerAt_.y) return;
-  events.push_back({host::ui::PointerAction::Move, kFinger, point});
-  fingerAt_ = point;
-}
-
-void AutoplayBot::Lift(std::vector<host::ui::PointerInputEvent>& events) {
-  events.push_back({host::ui::PointerAction::Up, kFinger, fingerAt_});
-  fingerDown_ = false;
 }

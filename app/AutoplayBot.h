@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "app/AutoplayFinger.h"
+#include "app/AutoplayShopper.h"
 #include "host/Engine.h"
 #include "host/core/Ref.h"
 #include "host/math/Vector2.h"
@@ -27,6 +29,7 @@ class Window;
 // Plays the game with one finger: in a level it holds the screen over the player's lane below a
 // living enemy until the unit stands under it and the charged power selects its lane, then lets
 // go; on a result window it taps the window's level button after a short look at the result.
+// Between throws it shops once a level when it can afford a projectile.
 // It reads only the game's state, so the same run gives the same taps.
 class AutoplayBot {
  public:
@@ -51,10 +54,6 @@ class AutoplayBot {
   void LogThrow(const char* kind, const EnemyEntityBase& enemy) const;
   int LaneOf(const EnemyEntityBase& enemy) const;
 
-  void Press(std::vector<host::ui::PointerInputEvent>& events, host::Vector2 point);
-  void MoveTo(std::vector<host::ui::PointerInputEvent>& events, host::Vector2 point);
-  void Lift(std::vector<host::ui::PointerInputEvent>& events);
-
   host::Engine& engine_;
   host::Ref<PlayerEntity> player_;
   host::Ref<PlayerShooter> shooter_;
@@ -66,6 +65,6 @@ class AutoplayBot {
   host::Ref<Quillworks::UserInterfaceManager::Window> shownWindow_;
   host::Ref<host::ui::RectTransform> levelButton_;  // of the shown window, if it has one
   float resultSeenFor_ = 0.0f;
-  bool fingerDown_ = false;
-  host::Vector2 fingerAt_;
+  AutoplayFinger finger_;
+  AutoplayShopper shopper_;
 };

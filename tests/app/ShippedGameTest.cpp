@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -27,12 +28,13 @@ class ShippedGameTest : public ::testing::Test {
     const app_test::AppResult printed = app.Run({"--print-save", "--data-dir", Data().string()});
     return nlohmann::json::parse(printed.out);
   }
-  int SavedCoins() const {
+  // The saved amount of a resource; none when the save holds no such name.
+  std::optional<int> Saved(const std::string& name) const {
     const nlohmann::json resources = Save()["resources"];
     for (std::size_t i = 0; i < resources["_keys"].size(); ++i) {
-      if (resources["_keys"][i] == "coins") return resources["_values"][i];
+      if (resources["_keys"][i] == name) return resources["_values"][i].get<int>();
     }
-    return 0;
+    return std::nullopt;
   }
   std::vector<std::string> Analytics() const {
     std::vector<std::string> lines;
@@ -46,13 +48,23 @@ class ShippedGameTest : public ::testing::Test {
   app_test::AppRunner app;
 };
 
-TEST_F(ShippedGameTest, TheBotWinsTheFirstThreeLevelsAndTheSaveHoldsWhatWasWon) {
-  const auto result = Play({"--autoplay", "--levels", "3", "--seed", "1"});
+// The bot shops from the second level on: each time the cheapest projectile, thrown at once.
+TEST_F(ShippedGameTest, TheBotWinsTheFirstThreeLevelsAndSpendsWhatItWonInTheShop) {
+  const auto result = Play({"--autoplay", "--levels", "3", "--seed", "1", "--log-level", "debug"});
 
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out, "Level 1: won\nLevel 2: won\nLevel 3: won\n");
   EXPECT_EQ(Save()["LevelData"]["LevelIndex"], 3);
-  EXPECT_EQ(SavedCoins(), 10 + 15 + 20) << "the rewards of the first three levels";
+  EXPECT_EQ(Saved("coins"), 10 + 15 + 20 - 2 * 10) << "the rewards of three levels less two stun stones";
+  EXPECT_EQ(Saved("stunStone"), 0) << "each was thrown";
+  const std::string log = app_test::ReadFile(Data() / "lanethrow.log");
+  const auto count = [&log](const std::string& line) {
+    std::size_t found = 0;
+    for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++found;
+    return found;
+  };
+  EXPECT_EQ(count("Autoplay buys one stunStone for 10."), 2u);
+  EXPECT_EQ(count("Autoplay selects stunStone: 1 owned."), 2u);
   EXPECT_THAT(Analytics(), ElementsAre(R"({"status":"start","name":"Level001"})",
                                        R"({"status":"complete","name":"Level001"})",
                                        R"({"status":"start","name":"Level002"})",
@@ -88,7 +100,7 @@ TEST_F(ShippedGameTest, ThePlayerWhoNeverTouchesTheScreenLosesTheFirstLevelAndKe
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(Analytics().back(), R"({"status":"fail","name":"Level001"})");
   EXPECT_EQ(Save()["LevelData"]["LevelIndex"], 0);
-  EXPECT_EQ(SavedCoins(), 3) << "10 times 0.25, rounded up";
+  EXPECT_EQ(Saved("coins"), 3) << "10 times 0.25, rounded up";
 }
 
 TEST_F(ShippedGameTest, ARecordedRunOfTheBotReplaysToTheSameSaveAndLog) {

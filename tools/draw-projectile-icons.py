@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Draws the projectile icons of the shop and the battle buttons into content/sprites/projectiles.
+
+The icons are simple shapes, drawn 4x4 supersampled so that their edges are smooth; run this again
+after changing a shape or a colour and commit the pictures.
+"""
+import math
+import os
+import struct
+import zlib
+
+SIZE = 64
+SAMPLES = 4
+OUT = os.path.join(os.path.dirname(__file__), "..", "content", "sprites", "projectiles")
+
+
+def disc(cx, cy, r):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def ring(cx, cy, r, width):
+    return lambda x, y: (r - width) ** 2 <= (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def polygon(points):
+    def inside(x, y):
+        hit = False
+        for (x1, y1), (x2, y2) in zip(points, points[1:] + points[:1]):
+            if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+                hit = not hit
+        return hit
+    return inside
+
+
+def shaded_ball(cx, cy, r, colour):
+    """A ball lit from the top left: the colour, lighter towards the highlight."""
+    def paint(x, y):
+        dx, dy = (x - cx + r * 0.35) / r, (y - cy + r * 0.35) / r
+        light = max(0.0, 1.0 - math.sqrt(dx * dx + dy * dy))
+        return tuple(min(1.0, c * (0.75 + 0.35 * light) + 0.25 * light * light) for c in colour)
+    return disc(cx, cy, r), paint
+
+
+def solid(shape, colour):
+    return shape, lambda x, y: colour
+
+
+def icon(layers):
+    """Layers are (inside, paint) pairs, later ones over earlier ones, on a transparent ground."""
+    rows = []
+    for py in range(SIZE):
+        row = bytearray([0])
+        for px in range(SIZE):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for sy in range(SAMPLES):
+                for sx in range(SAMPLES):
+                    x = px + (sx + 0.5) / SAMPLES
+                    y = py + (sy + 0.5) / SAMPLES
+                    for inside, paint in reversed(layers):
+                        if inside(x, y):
+                            colour = paint(x, y)
+                            for i in range(3):
+                                acc[i] += colour[i]
+                            acc[3] += 1.0
+                            break
+            n = SAMPLES * SAMPLES
+            alpha = acc[3] / n
+            rgb = [acc[i] / acc[3] if acc[3] else 0.0 for i in range(3)]
+            row += bytes(int(round(c * 255)) for c in rgb) + bytes([int(round(alpha * 255))])
+        rows.append(bytes(row))
+    return rows
+
+
+def write_png(path, rows):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    data = zlib.compress(b"".join(rows), 9)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", data) + chunk(b"IEND", b""))
+
+
+OUTLINE = (0.12, 0.1, 0.08)
+ICONS = {
+    "Stone": [solid(disc(32, 32, 24), OUTLINE), shaded_ball(32, 32, 21, (0.95, 0.95, 0.3))],
+    "Stun": [
+        solid(disc(32, 32, 24), OUTLINE),
+        shaded_ball(32, 32, 21, (0.4, 0.6, 1.0)),
+        solid(polygon([(35, 10), (21, 35), (31, 35), (27, 54), (43, 27), (33, 27), (39, 10)]), (1.0, 0.92, 0.25)),
+    ],
+    "Fire": [
+        solid(disc(32, 36, 22), OUTLINE),
+        shaded_ball(32, 36, 19, (1.0, 0.45, 0.1)),
+        solid(polygon([(32, 8), (42, 24), (44, 38), (32, 48), (20, 38), (22, 24)]), (1.0, 0.8, 0.2)),
+        solid(polygon([(32, 22), (38, 33), (32, 44), (26, 33)]), (1.0, 0.97, 0.8)),
+    ],
+    "Fan": [
+        solid(disc(14, 22, 11), OUTLINE), shaded_ball(14, 22, 9, (0.55, 0.8, 0.35)),
+        solid(disc(50, 22, 11), OUTLINE), shaded_ball(50, 22, 9, (0.55, 0.8, 0.35)),
+        solid(disc(32, 42, 13), OUTLINE), shaded_ball(32, 42, 11, (0.55, 0.8, 0.35)),
+    ],
+    "Bomb": [
+        solid(polygon([(40, 14), (44, 6), (47, 8), (44, 16)]), (0.55, 0.4, 0.25)),
+        solid(disc(46, 7, 5), (1.0, 0.75, 0.2)),
+        solid(disc(46, 7, 2.5), (1.0, 1.0, 0.8)),
+        solid(disc(30, 36, 24), OUTLINE),
+        shaded_ball(30, 36, 21, (0.3, 0.3, 0.34)),
+        solid(ring(30, 36, 21, 2), (0.05, 0.05, 0.06)),
+    ],
+}
+
+if __name__ == "__main__":
+    os.makedirs(OUT, exist_ok=True)
+    for name, layers in ICONS.items():
+        write_png(os.path.join(OUT, name + ".png"), icon(layers))
