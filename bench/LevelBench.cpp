@@ -5,6 +5,7 @@
 
 #include "AllocationCounter.h"
 #include "BenchGame.h"
+#include "game/economy/PlayerResourcesManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/health/HealthSystem.h"
 
@@ -40,11 +41,14 @@ void LoadEndless(bench::BenchGame& game, int level) {
 }
 
 // A headless frame of a shipped level in play: every level in turn, a minute of each, with a finger
-// throwing every second and the enemies throwing back. A first round through them all warms what a
+// throwing every second, the enemies throwing back and the projectile buttons shown. A first round through them all warms what a
 // game grows in its first minutes (the tween pool, routine frames); the loads are neither timed nor
 // counted, so `allocs` tells whether a level's frames allocate, from its first frame on.
 void BM_LevelFrame(benchmark::State& state) {
   bench::BenchGame game(ShippedContent());
+  // Owned projectiles, so that their buttons are on the game screen.
+  auto& wallet = *game.engine.Scenes().FindObjectOfType<PlayerResourcesManager>();
+  for (const char* projectile : {"stunStone", "fireStone", "fanStone", "bomb"}) wallet.SetValuePers(projectile, 5);
   for (int level = 0; level < kLevelCount; ++level) {
     LoadEndless(game, level);
     for (int frame = 0; frame < kFramesPerLevel; ++frame) game.FingerFrame();
