@@ -6,6 +6,7 @@ void ShopItemHolder::RegisterType(host::content::TypeRegistry& registry) {
   registry.Component<ShopItemHolder>("ShopItemHolder")
       .Field("priceView", &ShopItemHolder::priceView, host::content::Required())
       .Field("image", &ShopItemHolder::image)
+      .Field("nameView", &ShopItemHolder::nameView)
       .Field("currency", &ShopItemHolder::currency)
       .Field("Toggle", &ShopItemHolder::Toggle)
       .Field("tween", &ShopItemHolder::tween, host::content::Required());
@@ -16,6 +17,7 @@ void ShopItemHolder::Init(const ProjectileResourceData& data) {
   SetCost(data.cost);
   if (Toggle) Toggle->onValueChanged.Add(this, &ShopItemHolder::HandleSelection);
   if (image) image->sprite = data.Icon();
+  if (nameView) nameView->SetText(data.NameReadable());
 }
 
 void ShopItemHolder::SetCost(int value) {

@@ -38,6 +38,8 @@ class ShopItemHolder : public host::Component {
 
   host::Ref<host::ui::Text> priceView;
   host::Ref<host::ui::Image> image;
+  // Optional: shows the projectile's readable name, so a player knows what the icon stands for.
+  host::Ref<host::ui::Text> nameView;
   std::string currency = "<sprite=0>";
   host::Ref<host::ui::Toggle> Toggle;
   host::Ref<TweenComponents::TweenBase> tween;

@@ -11,6 +11,7 @@
 #include "game/economy/shop/ShopDataSelection.h"
 #include "game/economy/shop/ShopItemHolder.h"
 #include "game/economy/shop/ShopScreenLogic.h"
+#include "game/flow/EndGameController.h"
 #include "game/flow/GameScreenLogic.h"
 #include "game/player/PlayerEntity.h"
 #include "game/player/PlayerShooter.h"
@@ -116,6 +117,30 @@ TEST_F(ShippedShopTest, ABoughtProjectileIsSavedShownOnItsButtonAndSpentByItsThr
   game.engine.Tick();
   EXPECT_THAT(SaveFile(), ::testing::HasSubstr(R"("_values":[30,0])"));
   EXPECT_FALSE(stun.GameObject().ActiveSelf()) << "the last one is thrown";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShippedShopTest, TheVictoryWindowOpensTheShopAndItsBackButtonReturnsToTheVictory) {
+  game.Find<EndGameController>().Win();
+  game.RunSeconds(1.0f);
+  ASSERT_EQ(CurrentWindow(), "Win");
+  const Quillworks::UserInterfaceManager::Window& victory = *WindowsController::Instance()->CurrentWindow();
+  const host::GameObject* shopButton = nullptr;
+  for (std::size_t i = 0; i < victory.GameObject().ChildCount(); ++i) {
+    if (victory.GameObject().Child(i).Name() == "Shop") shopButton = &victory.GameObject().Child(i);
+  }
+  ASSERT_NE(shopButton, nullptr);
+
+  Tap(*shopButton->GetComponent<host::ui::Button>());
+  ASSERT_EQ(CurrentWindow(), "Shop");
+  game.RunSeconds(0.5f);
+  Tap(*Shop().CloseShopButton());
+  game.RunSeconds(0.5f);
+  EXPECT_EQ(CurrentWindow(), "Win");
+  EXPECT_TRUE(victory.GameObject().ActiveInHierarchy());
 }
 
 }  // namespace

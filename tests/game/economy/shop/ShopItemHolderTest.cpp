@@ -14,7 +14,7 @@ using ::testing::ElementsAre;
 
 using ShopItemHolderTest = ShopFixture;
 
-TEST_F(ShopItemHolderTest, ShowsItsPriceWithTheCurrencyTagAndTheProjectilesIcon) {
+TEST_F(ShopItemHolderTest, ShowsItsPriceWithTheCurrencyTagAndTheProjectilesIconAndName) {
   Stock({{"Dart", 7}});
   const host::ui::Sprite icon{"dart", {}};
   const_cast<ProjectileResourceData&>(game.Load<ProjectileResourceData>("resources/Dart")).SetIcon(&icon);
@@ -24,6 +24,7 @@ TEST_F(ShopItemHolderTest, ShowsItsPriceWithTheCurrencyTagAndTheProjectilesIcon)
   EXPECT_EQ(PriceOf(dart).GetText(), "7 <sprite=0>");
   EXPECT_EQ(dart.Cost(), 7);
   EXPECT_EQ(dart.image->sprite, &icon);
+  EXPECT_EQ(dart.nameView->GetText(), "Dart");
   EXPECT_EQ(dart.Data(), &game.Load<ProjectileResourceData>("resources/Dart"));
 }
 

@@ -137,7 +137,7 @@ class ShopFixture : public ::testing::Test {
         {"$type": "host::ui::RectTransform"},)") +
            (withToggle ? R"({"$type": "host::ui::Toggle", "$id": "toggle"},)" : "") +
            R"({"$type": "ShopItemHolder", "$id": "holder", "priceView": {"$ref": "price"}, "image": {"$ref": "icon"},
-         "tween": {"$ref": "fade"})" +
+         "nameView": {"$ref": "name"}, "tween": {"$ref": "fade"})" +
            (withToggle ? R"(, "Toggle": {"$ref": "toggle"})" : "") + R"(}],
       "children": [
         {"name": "Price", "$id": "price", "components": [{"$type": "host::ui::RectTransform"},
@@ -145,6 +145,7 @@ class ShopFixture : public ::testing::Test {
           {"$type": "PriceView", "holder": {"$ref": "holder"}, "priceView": {"$ref": "price"},
            "activeColor": [0, 1, 0, 1], "inactiveColor": [0.5, 0.5, 0.5, 1]}]},
         {"name": "Icon", "$id": "icon", "components": [{"$type": "host::ui::RectTransform"}, {"$type": "host::ui::Image"}]},
+        {"name": "Name", "$id": "name", "components": [{"$type": "host::ui::RectTransform"}, {"$type": "host::ui::Text"}]},
         {"name": "Highlight", "$id": "fade", "components": [{"$type": "host::ui::RectTransform"},
           {"$type": "host::ui::CanvasGroup", "alpha": 0},
           {"$type": "TweenComponents::CanvasGroupFadeTween", "StartAlpha": 0, "EndAlpha": 1,
