@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/AppRunner.h"
+#include "game/persistence/SaveTestSupport.h"
 
 namespace {
 
@@ -94,7 +95,8 @@ TEST_F(ShippedGameTest, TheBotWinsTheFirstFiveLevelsHoldingEachThrowForTheLaneOf
   EXPECT_GE(lanes.size(), 3u) << "throws held for lanes at several depths";
 }
 
-TEST_F(ShippedGameTest, ThePlayerWhoNeverTouchesTheScreenLosesTheFirstLevelAndKeepsAQuarterOfItsReward) {
+TEST_F(ShippedGameTest, AReturningPlayerWhoNeverTouchesTheScreenLosesTheFirstLevelAndKeepsAQuarterOfItsReward) {
+  test::WriteReturningPlayerSave(Data());
   const auto result = Play({"--frames", "12000"});
 
   ASSERT_EQ(result.exitCode, 0) << result.err;

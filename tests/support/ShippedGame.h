@@ -7,6 +7,7 @@
 #include "game/GameTypes.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/services/CameraController.h"
+#include "game/persistence/SaveTestSupport.h"
 #include "host/content/AssetDatabase.h"
 #include "host/content/FileSource.h"
 #include "host/content/ProjectStart.h"
@@ -18,6 +19,9 @@
 
 namespace test {
 
+// Who plays: a returning player has been through the tutorials, so every level plays at once.
+enum class Player { Returning, FirstTime };
+
 // The game as it ships: the repository's content/ folder, started as the app starts it, on a
 // screen of the given size, one frame every 1/60 s, saving into a folder of its own.
 class ShippedGame {
@@ -25,8 +29,10 @@ class ShippedGame {
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
   static constexpr int kFinger = 0;
 
-  explicit ShippedGame(int width = 720, int height = 1280) : engine(Options()), log(engine.Log()) {
+  explicit ShippedGame(int width = 720, int height = 1280, Player player = Player::Returning)
+      : engine(Options()), log(engine.Log()) {
     engine.Log().RemoveSink(engine.Console());
+    if (player == Player::Returning) WriteReturningPlayerSave(dataFolder.Path());
     engine.Service<host::PersistentData>().SetPath(dataFolder.Path());
     engine.Service<host::Screen>().SetSize(width, height);
     RegisterGameTypes(engine.Service<host::content::TypeRegistry>());

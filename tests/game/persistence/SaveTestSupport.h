@@ -7,6 +7,7 @@
 
 #include "game/persistence/JsonSaver.h"
 #include "game/persistence/StrongboxBase.h"
+#include "game/persistence/StrongboxSettings.h"
 #include "game/persistence/Utf16Text.h"
 #include "support/TestEngine.h"
 
@@ -36,6 +37,14 @@ inline std::string ReadSaveText(const std::filesystem::path& path) {
 // Writes `text` as the store of the current engine would: scrambled with the key in force.
 inline void WriteSaveText(const std::filesystem::path& path, const std::string& text) {
   WriteFile(path, Unscrambled(text, Tallowick::Strongbox::StrongboxBase::GetEncryptionKeyWithCurrentSettings()));
+}
+
+// Makes the save of `dataFolder` that of a player who has been through the shipped tutorials, which
+// keep a first-time player's enemies waiting; scrambled as the shipped store settings do.
+inline void WriteReturningPlayerSave(const std::filesystem::path& dataFolder) {
+  WriteFile(dataFolder / "Prog" / "SData.json",
+            Unscrambled(R"({"Tutorial":{"completed":["battle","shop"]}})",
+                        Tallowick::Strongbox::StrongboxSettings::kDefaultEncryptionKey));
 }
 
 }  // namespace test
