@@ -6,6 +6,7 @@
 #include "game/health/HealthTypes.h"
 #include "game/persistence/PersistenceTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/tutorial/TutorialTypes.h"
 #include "game/uikit/UikitTypes.h"
 
 void RegisterGameTypes(host::content::TypeRegistry& registry) {
@@ -17,4 +18,5 @@ void RegisterGameTypes(host::content::TypeRegistry& registry) {
   RegisterPlayerTypes(registry);
   RegisterBattleTypes(registry);
   RegisterEconomyTypes(registry);
+  RegisterTutorialTypes(registry);
 }
