@@ -4,8 +4,10 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 
+namespace Tallowick::Pinecrest::Tutorial {
+
 void ShadowingComplex::RegisterType(host::content::TypeRegistry& registry) {
-  registry.Component<ShadowingComplex>("ShadowingComplex")
+  registry.Component<ShadowingComplex>("Tallowick::Pinecrest::Tutorial::ShadowingComplex")
       .Field("cutout", &ShadowingComplex::cutout)
       .Field("cutoutRT", &ShadowingComplex::cutoutRT);
 }
@@ -32,3 +34,5 @@ void ShadowingComplex::SetCutoutSize(host::Vector2 size) {
   cutoutRT->SetSizeWithCurrentAnchors(host::ui::Axis::Horizontal, size.x);
   cutoutRT->SetSizeWithCurrentAnchors(host::ui::Axis::Vertical, size.y);
 }
+
+}  // namespace Tallowick::Pinecrest::Tutorial

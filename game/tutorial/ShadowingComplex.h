@@ -9,6 +9,8 @@ namespace host::content {
 class TypeRegistry;
 }
 
+namespace Tallowick::Pinecrest::Tutorial {
+
 // The tutorial's dimming overlay, shown or hidden through its own object, with a hole that
 // takes the look, place and size of the one control the player should press.
 class ShadowingComplex : public host::Component {
@@ -29,3 +31,5 @@ class ShadowingComplex : public host::Component {
  private:
   void SetCutoutSize(host::Vector2 size);
 };
+
+}  // namespace Tallowick::Pinecrest::Tutorial

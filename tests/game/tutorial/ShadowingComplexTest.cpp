@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <array>
-
 #include "game/tutorial/ShadowingComplex.h"
+#include "game/tutorial/ShopTutorialTestSupport.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/UiTestSupport.h"
@@ -10,20 +9,9 @@
 namespace {
 
 using host::Vector2;
-using host::Vector3;
+using Tallowick::Pinecrest::Tutorial::ShadowingComplex;
+using shop_tutorial_test::SameCorners;
 using ui_test::Layout;
-
-::testing::AssertionResult SameCorners(const host::ui::RectTransform& actual, const host::ui::RectTransform& expected) {
-  const std::array<Vector3, 4> a = actual.WorldCorners();
-  const std::array<Vector3, 4> e = expected.WorldCorners();
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Vector3::Distance(a[i], e[i]) > 1e-3f) {
-      return ::testing::AssertionFailure() << "corner " << i << " at " << a[i].ToString() << " instead of "
-                                           << e[i].ToString();
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
 
 // A hidden full-screen overlay on the 540 x 960 canvas, its hole laid out as asked, and a panel
 // moved off the canvas centre that the targets are made in.
