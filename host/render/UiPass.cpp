@@ -102,13 +102,16 @@ void UiPass::Draw(Engine& engine, int width, int height) {
 }
 
 void UiPass::AddImage(const ui::Image& image, float alpha) {
-  const ui::ImageQuad quad = image.VisibleQuad();
+  image.VisibleParts(imageParts_);
   const GLuint texture = image.sprite != nullptr ? TextureOf(*image.sprite) : white_.Id();
-  // The image's texture coordinates grow upwards; the texture's rows run from the top.
-  const Corners uv{quad.uv.x, 1.0f - (quad.uv.y + quad.uv.height), quad.uv.x + quad.uv.width, 1.0f - quad.uv.y};
   Color color = image.color;
   color.a = alpha;
-  AddQuad(image.Transform().LocalToWorldMatrix(), quad.rect, uv, color, texture);
+  const Matrix4x4 toScreen = image.Transform().LocalToWorldMatrix();
+  for (const ui::ImageQuad& quad : imageParts_) {
+    // The image's texture coordinates grow upwards; the texture's rows run from the top.
+    const Corners uv{quad.uv.x, 1.0f - (quad.uv.y + quad.uv.height), quad.uv.x + quad.uv.width, 1.0f - quad.uv.y};
+    AddQuad(toScreen, quad.rect, uv, color, texture);
+  }
 }
 
 void UiPass::AddText(const ui::Text& text, float alpha) {

@@ -10,6 +10,7 @@
 #include "host/render/ShaderProgram.h"
 #include "host/render/TextLayout.h"
 #include "host/ui/DrawList.h"
+#include "host/ui/Image.h"
 #include "host/ui/Sprite.h"
 
 namespace host {
@@ -67,6 +68,7 @@ class UiPass {
   TextLayout layout_;
   std::vector<ui::DrawItem> items_;
   std::vector<TextQuad> textQuads_;
+  std::vector<ui::ImageQuad> imageParts_;  // reused by every image
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
 };

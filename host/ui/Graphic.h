@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/math/Color.h"
+#include "host/math/Vector2.h"
 #include "host/scene/Component.h"
 
 namespace host::ui {
@@ -15,6 +16,9 @@ class Graphic : public Component {
   bool raycastTarget = true;
 
   ui::RectTransform& RectTransform() const;
+  // Whether a screen point inside the rectangle takes the pointer; a graphic with a hole lets the
+  // pointer through there.
+  virtual bool IsRaycastLocationValid(Vector2 /*screenPoint*/) const { return true; }
 
  protected:
   Graphic() = default;

@@ -12,18 +12,20 @@ namespace host::ui {
 
 namespace {
 
-bool TakesPointer(const Component& component) {
+bool TakesPointer(const Component& component, Vector2 screenPoint) {
   if (!component.IsActiveAndEnabled()) return false;
-  if (const auto* graphic = dynamic_cast<const Graphic*>(&component)) return graphic->raycastTarget;
+  if (const auto* graphic = dynamic_cast<const Graphic*>(&component)) {
+    return graphic->raycastTarget && graphic->IsRaycastLocationValid(screenPoint);
+  }
   return dynamic_cast<const IPointerDownHandler*>(&component) != nullptr ||
          dynamic_cast<const IPointerUpHandler*>(&component) != nullptr ||
          dynamic_cast<const IPointerMoveHandler*>(&component) != nullptr ||
          dynamic_cast<const IPointerClickHandler*>(&component) != nullptr;
 }
 
-bool TakesPointer(const host::GameObject& object) {
+bool TakesPointer(const host::GameObject& object, Vector2 screenPoint) {
   for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-    if (TakesPointer(object.ComponentAt(i))) return true;
+    if (TakesPointer(object.ComponentAt(i), screenPoint)) return true;
   }
   return false;
 }
@@ -35,7 +37,7 @@ host::GameObject* RaycastTopmost(CanvasRegistry& canvases, Vector2 screenPoint) 
   const auto accepts = [screenPoint](const host::GameObject& object, const GroupState& state) {
     if (!state.blocksRaycasts) return false;
     const auto* rect = object.GetComponent<RectTransform>();
-    return rect != nullptr && rect->ContainsScreenPoint(screenPoint) && TakesPointer(object);
+    return rect != nullptr && rect->ContainsScreenPoint(screenPoint) && TakesPointer(object, screenPoint);
   };
   const std::vector<Canvas*>& ordered = canvases.InDrawingOrder();
   for (std::size_t i = ordered.size(); i-- > 0;) {

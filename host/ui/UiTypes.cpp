@@ -57,7 +57,8 @@ void RegisterUiTypes(content::TypeRegistry& registry) {
       .Base<Graphic>()
       .Property("sprite", &Image::SpriteName, &Image::SetSpriteName)
       .Field("fillOrigin", &Image::fillOrigin)
-      .Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount, Range(0, 1));
+      .Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount, Range(0, 1))
+      .Field("hole", &Image::hole);
   registry.Component<Text>("host::ui::Text")
       .Base<Graphic>()
       .Property("text", &Text::GetText, &Text::SetText)

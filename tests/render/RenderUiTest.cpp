@@ -78,6 +78,20 @@ TEST_P(RenderUiTest, FilledShareOfAnImageShowsItsOwnPartOfTheSprite) {
   EXPECT_TRUE(Near(Pixel(frame, 440, 430), kWhite));
 }
 
+TEST_P(RenderUiTest, AShadowWithAHoleCoversAllButWhatLiesUnderTheHole) {
+  host::GameObject& highlighted = MakeElement("Button", Centred({270, 480}, 100));
+  highlighted.AddComponent<host::ui::Image>().color = {1, 0, 0, 1};
+  auto& shadow = MakeElement("Shadow", ui_test::kFullScreen).AddComponent<host::ui::Image>();
+  shadow.color = {0, 0, 1, 1};
+  shadow.hole = highlighted.GetComponent<host::ui::RectTransform>();
+
+  const host::Texture2D frame = Frame();
+
+  EXPECT_TRUE(Near(Pixel(frame, 270, 480), kRed)) << "through the hole";
+  EXPECT_TRUE(Near(Pixel(frame, 270, 560), kBlue)) << "above it";
+  EXPECT_TRUE(Near(Pixel(frame, 100, 480), kBlue)) << "beside it";
+}
+
 TEST_P(RenderUiTest, CanvasGroupAlphaFadesEverythingUnderIt) {
   host::GameObject& panel = MakeElement("Panel", ui_test::kFullScreen);
   panel.AddComponent<host::ui::CanvasGroup>().alpha = 0.5f;

@@ -14,14 +14,9 @@
 
 namespace {
 
+using tutorial_test::ExpectVectorNear;
 using tutorial_test::HandPointer;
 using State = HandPointer::State;
-
-void ExpectVector(host::Vector3 actual, host::Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
 
 // The camera 10 above and 10 behind the origin, looking down at 45 degrees, so the origin is the
 // middle of the 1000 x 2000 screen at a depth of 10 * sqrt(2); a hand that starts lifted; a crate at
@@ -72,8 +67,8 @@ class HandMirroringTest : public HandPointerTest, public ::testing::WithParamInt
 
 TEST_P(HandMirroringTest, PlacesTheHandAndMirrorsItInTheRightAndBottomQuarters) {
   hand->PointOnScreen(GetParam().screen);
-  ExpectVector(HandRect().Position(), GetParam().screen);
-  ExpectVector(HandRect().LocalScale(), GetParam().scale);
+  ExpectVectorNear(HandRect().Position(), GetParam().screen);
+  ExpectVectorNear(HandRect().LocalScale(), GetParam().scale);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,11 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HandPointerTest, PointsOnAUiElementAtItsScreenPositionAndOnAWorldObjectThroughTheMainCamera) {
   hand->PointOn(Button(), {10, 20, 0});
-  ExpectVector(HandRect().Position(), {310, 720, 0});
+  ExpectVectorNear(HandRect().Position(), {310, 720, 0});
   hand->PointOn(Crate());
-  ExpectVector(HandRect().Position(), kOriginOnScreen);
+  ExpectVectorNear(HandRect().Position(), kOriginOnScreen);
   hand->PointOn(Crate().Transform(), {0, 0, 0});
-  ExpectVector(HandRect().Position(), kOriginOnScreen);
+  ExpectVectorNear(HandRect().Position(), kOriginOnScreen);
 }
 
 struct StateCase {
@@ -132,14 +127,14 @@ TEST_F(HandPointerTest, StartsInTheStateItsFileGivesAndPressingAgainRestartsTheP
 TEST_F(HandPointerTest, FollowsItsTargetAfterEveryFrameUntilFollowIsGivenNoTarget) {
   hand->Follow(&Button());
   engine.Tick();
-  ExpectVector(HandRect().Position(), {300, 700, 0});
+  ExpectVectorNear(HandRect().Position(), {300, 700, 0});
   Button().SetAnchoredPosition({400, 800});
   engine.Tick();
-  ExpectVector(HandRect().Position(), {400, 800, 0});
+  ExpectVectorNear(HandRect().Position(), {400, 800, 0});
   hand->Follow(nullptr);
   Button().SetAnchoredPosition({100, 100});
   engine.Tick();
-  ExpectVector(HandRect().Position(), {400, 800, 0});
+  ExpectVectorNear(HandRect().Position(), {400, 800, 0});
 }
 
 TEST_F(HandPointerTest, AFollowedTargetThatIsDestroyedEndsTheFollowingWithoutErrors) {
@@ -147,7 +142,7 @@ TEST_F(HandPointerTest, AFollowedTargetThatIsDestroyedEndsTheFollowingWithoutErr
   engine.Tick();
   engine.Destroy(Root("Panel"));
   engine.RunFrames(3);
-  ExpectVector(HandRect().Position(), {300, 700, 0});
+  ExpectVectorNear(HandRect().Position(), {300, 700, 0});
   EXPECT_EQ(game.log.Count(host::LogLevel::Error), 0);
 }
 
@@ -156,10 +151,10 @@ TEST_F(HandPointerTest, ASlideToAWorldPositionGoesWhereTheCameraShowedItWhenTheS
   const host::tween::Tween slide = hand->SwipeToWorldPos({0, 0, 0}, 1.0f);
   Root("Camera").Transform().SetPosition({5, 10, -10});
   engine.RunFrames(5);
-  ExpectVector(HandRect().Position(), {700, 1000, kOriginOnScreen.z});
+  ExpectVectorNear(HandRect().Position(), {700, 1000, kOriginOnScreen.z});
   engine.RunFrames(5);
-  ExpectVector(HandRect().Position(), kOriginOnScreen);
-  ExpectVector(HandRect().LocalScale(), {-1, 1, 1});
+  ExpectVectorNear(HandRect().Position(), kOriginOnScreen);
+  ExpectVectorNear(HandRect().LocalScale(), {-1, 1, 1});
   EXPECT_FALSE(slide.IsActive());
 }
 
@@ -171,7 +166,7 @@ TEST_F(HandPointerTest, DestroyingTheHandPointerStopsItsSlideWhereItIsWithoutCom
   host::Transform& rect = HandRect();
   engine.Destroy(*hand);
   engine.RunFrames(10);
-  ExpectVector(rect.Position(), {500, 1000, 0});
+  ExpectVectorNear(rect.Position(), {500, 1000, 0});
   EXPECT_FALSE(completed);
   EXPECT_FALSE(slide.IsActive());
 }

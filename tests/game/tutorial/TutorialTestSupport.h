@@ -1,8 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/persistence/SaveTestSupport.h"
 #include "game/tutorial/HandPointer.h"
@@ -31,10 +34,11 @@ inline void PrepareScreenAndSprites(test::GameEngine& game) {
 
 // A canvas holding the hand (object "Hand", "$id" hand) with its image, its press particles (an
 // inactive child, "$id" particles) and the three sprites, followed by a comma. `handFields`
-// continue the hand pointer's JSON object.
-inline std::string HandCanvas(const std::string& handFields = "") {
+// continue the hand pointer's JSON object, `canvasComponents` the canvas object's components.
+inline std::string HandCanvas(const std::string& handFields = "", const std::string& canvasComponents = "") {
   return R"(
-      {"name": "Canvas", "components": [{"$type": "host::ui::Canvas"}], "children": [
+      {"name": "Canvas", "components": [{"$type": "host::ui::Canvas"})" +
+         canvasComponents + R"(], "children": [
         {"name": "Hand", "$id": "hand", "components": [
           {"$type": "host::ui::RectTransform"},
           {"$type": "host::ui::Image"},
@@ -52,5 +56,11 @@ inline std::string ShownSprite(const HandPointer& hand) {
 }
 
 inline host::GameObject& Particles(const HandPointer& hand) { return hand.GameObject().Child(0); }
+
+inline void ExpectVectorNear(host::Vector3 actual, host::Vector3 expected, float tolerance = 1e-3f) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+  EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
 
 }  // namespace tutorial_test

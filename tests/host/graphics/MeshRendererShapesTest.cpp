@@ -7,14 +7,14 @@
 
 namespace {
 
-struct ShapeCase {
+struct PrimitiveShapeCase {
   const char* name;
   host::PrimitiveShape shape;
   host::Vector3 min;
   host::Vector3 max;
 };
 
-class MeshRendererShapesTest : public ::testing::TestWithParam<ShapeCase> {};
+class MeshRendererShapesTest : public ::testing::TestWithParam<PrimitiveShapeCase> {};
 
 TEST_P(MeshRendererShapesTest, MeshHasTheDocumentedSizeAndFacesOutwards) {
   const host::MeshData mesh = host::BuildPrimitiveMesh(GetParam().shape);
@@ -39,11 +39,11 @@ TEST_P(MeshRendererShapesTest, MeshHasTheDocumentedSizeAndFacesOutwards) {
 
 INSTANTIATE_TEST_SUITE_P(
     MeshRenderer, MeshRendererShapesTest,
-    ::testing::Values(ShapeCase{"Box", host::PrimitiveShape::Box, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
-                      ShapeCase{"Sphere", host::PrimitiveShape::Sphere, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
-                      ShapeCase{"Capsule", host::PrimitiveShape::Capsule, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
-                      ShapeCase{"Cylinder", host::PrimitiveShape::Cylinder, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
-                      ShapeCase{"Plane", host::PrimitiveShape::Plane, {-5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}}),
+    ::testing::Values(PrimitiveShapeCase{"Box", host::PrimitiveShape::Box, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+                      PrimitiveShapeCase{"Sphere", host::PrimitiveShape::Sphere, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+                      PrimitiveShapeCase{"Capsule", host::PrimitiveShape::Capsule, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
+                      PrimitiveShapeCase{"Cylinder", host::PrimitiveShape::Cylinder, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
+                      PrimitiveShapeCase{"Plane", host::PrimitiveShape::Plane, {-5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}}),
     [](const auto& shape) { return std::string(shape.param.name); });
 
 }  // namespace

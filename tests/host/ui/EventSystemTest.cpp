@@ -100,6 +100,21 @@ INSTANTIATE_TEST_SUITE_P(
                   f.MakeElement(Root(f), "Panel", Square({0, 0}, 300)).AddComponent<Image>();
                 },
                 {}},
+        HitCase{"ButtonUnderTheHoleOfAShadowIsClicked",
+                [](F& f) {
+                  Button& button = f.MakeButton(Root(f), "A", Square({100, 100}, 100));
+                  Image& shadow = f.MakeElement(Root(f), "Shadow", ui_test::kFullScreen).AddComponent<Image>();
+                  shadow.hole = button.GameObject().GetComponent<host::ui::RectTransform>();
+                },
+                {"A:click"}},
+        HitCase{"ButtonBesideTheHoleOfAShadowIsCovered",
+                [](F& f) {
+                  f.MakeButton(Root(f), "A", Square({100, 100}, 100));
+                  Button& other = f.MakeButton(Root(f), "B", Square({400, 400}, 100));
+                  Image& shadow = f.MakeElement(Root(f), "Shadow", ui_test::kFullScreen).AddComponent<Image>();
+                  shadow.hole = other.GameObject().GetComponent<host::ui::RectTransform>();
+                },
+                {}},
         HitCase{"NonInteractableButtonBlocksWithoutClicking",
                 [](F& f) {
                   f.MakeButton(Root(f), "A", Square({100, 100}, 100)).interactable = false;

@@ -52,6 +52,49 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"ClampedAboveToFull", FillOrigin::Right, 1.5f, 1.0f, {-100, -10, 200, 20}, {0, 0, 1, 1}}),
     ui_test::CaseName());
 
+// A shadow over a 200 x 100 image whose centre is at (0, 0), with a hole where the case puts one.
+struct HoleCase {
+  const char* name;
+  ui_test::Layout hole;
+  std::vector<host::ui::Rect> parts;
+};
+
+class ImageHoleTest : public ui_test::UiFixture, public ::testing::WithParamInterface<HoleCase> {};
+
+TEST_P(ImageHoleTest, LeavesTheHoleOutAndKeepsEachPartsShareOfTheSprite) {
+  const ui_test::Layout centred{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}};
+  host::GameObject& shadowObject = MakeElement(canvas.GameObject(), "Shadow", centred);
+  Image& shadow = shadowObject.AddComponent<Image>();
+  shadow.hole = MakeElement(shadowObject, "Hole", GetParam().hole).GetComponent<host::ui::RectTransform>();
+
+  std::vector<host::ui::ImageQuad> parts;
+  shadow.VisibleParts(parts);
+
+  ASSERT_EQ(parts.size(), GetParam().parts.size());
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    ExpectRect(parts[i].rect, GetParam().parts[i]);
+    const host::ui::Rect& r = parts[i].rect;
+    ExpectRect(parts[i].uv, {(r.x + 100) / 200, (r.y + 50) / 100, r.width / 200, r.height / 100});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Image, ImageHoleTest,
+    ::testing::Values(
+        HoleCase{"InTheMiddleGivesFourBands",
+                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 20}},
+                 {{-100, -50, 200, 40}, {-100, 10, 200, 40}, {-100, -10, 80, 20}, {20, -10, 80, 20}}},
+        HoleCase{"OverTheLeftEdgeIsClipped",
+                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-100, 0}, {40, 20}},
+                 {{-100, -50, 200, 40}, {-100, 10, 200, 40}, {-80, -10, 180, 20}}},
+        HoleCase{"OutsideLeavesTheWholeImage",
+                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 0}, {40, 20}},
+                 {{-100, -50, 200, 100}}},
+        HoleCase{"OverEverythingLeavesNothing",
+                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400}},
+                 {}}),
+    ui_test::CaseName());
+
 struct SliderCase {
   const char* name;
   float minValue;
