@@ -23,6 +23,7 @@
 #include "game/uikit/windows/WindowsController.h"
 #include "host/scene/GameObject.h"
 #include "host/ui/PointerEventData.h"
+#include "host/ui/PointerInput.h"
 #include "host/ui/RectTransform.h"
 #include "support/LevelRig.h"
 
@@ -89,8 +90,8 @@ inline Control ControlOfStep(int step) {
 // showing the game screen first. The game screen has the shop button (opening the shop over it),
 // and a switch button per projectile (boots, then bombs) lined up in "Buttons"; the shop window
 // sells bombs at 20 and boots, lined up in "Content", with a buy button and a close button going
-// back to the game screen. The tutorial object holds the overlay and the hand; it is drawn on a
-// canvas of its own.
+// back to the game screen. The tutorial object holds the overlay, whose image leaves its hole to the
+// pointer, and the hand; it is drawn on a canvas of its own, over the windows.
 class ShopTutorialFixture : public ::testing::Test {
  public:
   ShopTutorialFixture() {
@@ -169,6 +170,14 @@ class ShopTutorialFixture : public ::testing::Test {
   // What the event system does on a tap: nothing for a control that is off or not interactable.
   static void Click(host::Component& control) {
     dynamic_cast<host::ui::IPointerClickHandler&>(control).OnPointerClick(host::ui::PointerEventData(nullptr));
+  }
+
+  // A tap on the screen, through the event system.
+  void TapAt(host::Vector3 screenPoint) {
+    auto& input = engine.Service<host::ui::PointerInput>();
+    input.QueuePointerDown(0, {screenPoint.x, screenPoint.y});
+    input.QueuePointerUp(0, {screenPoint.x, screenPoint.y});
+    engine.RunFrames(3);
   }
 
   // A finger on the field at world x, held a few frames; Lift ends it with the throw.
@@ -323,7 +332,7 @@ class ShopTutorialFixture : public ::testing::Test {
          "children": [
           {"name": "Shadow", "$id": "shadow", "active": false, "components": [)" +
            std::string(kFullScreen) + R"(,
-            {"$type": "host::ui::Image", "color": [0, 0, 0, 0.6], "raycastTarget": false},
+            {"$type": "host::ui::Image", "color": [0, 0, 0, 0.6], "hole": {"$ref": "hole"}},
             {"$type": "Tallowick::Pinecrest::Tutorial::ShadowingComplex", "cutout": {"$ref": "hole"},
              "cutoutRT": {"$ref": "hole"}}],
            "children": [{"name": "Hole", "$id": "hole", "components": [

@@ -191,6 +191,21 @@ TEST_F(TutorialShopTest, ACompletedTutorialRunsNoStepAndStartsTheEnemiesAtOnce) 
   EXPECT_THAT(Completed(), ElementsAre("shop"));
 }
 
+TEST_F(TutorialShopTest, TheDimmedScreenLetsThroughOnlyTheTapsOnTheControlInItsHole) {
+  Launch(0);
+
+  TapAt(Switch("bomb").Transform().Position());
+  EXPECT_FALSE(Switch("bomb").IsPressed());
+  TapAt(TargetOfStep(1));
+  ASSERT_EQ(CurrentWindow(), "Shop");
+
+  TapAt(Item("bomb").Transform().Position());
+  EXPECT_FALSE(Item("bomb").Toggle->IsOn());
+  TapAt(TargetOfStep(2));
+  EXPECT_TRUE(Item("boot").Toggle->IsOn());
+  EXPECT_TRUE(Near(HandPosition(), TargetOfStep(3)));
+}
+
 TEST_F(TutorialShopTest, TheHoleAndTheHandFollowTheBootItemAsItMoves) {
   Launch(0);
   ReachStep(2);
