@@ -1,22 +1,18 @@
 #include "game/tutorial/TutorialCore.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "game/battle/EnemiesController.h"
 #include "game/battle/EnemyEntityBase.h"
-#include "game/persistence/StrongboxEntity.h"
 #include "game/player/PlayerEntity.h"
 #include "game/player/PlayerLaneDefiner.h"
+#include "game/tutorial/TutorialProgress.h"
 #include "host/Engine.h"
 #include "host/content/TypeBuilder.h"
 #include "host/di/DiContainer.h"
 #include "host/tween/TweenManager.h"
 
 namespace Tallowick::Pinecrest::Tutorial {
-
-using Tallowick::Strongbox::StrongboxEntity;
 
 void TutorialCore::RegisterType(host::content::TypeRegistry& registry) {
   using host::content::Required;
@@ -37,8 +33,7 @@ void TutorialCore::OnInject(host::DiContainer& container) {
 }
 
 void TutorialCore::OnStart() {
-  const std::vector<std::string>& completed = StrongboxEntity::Save().Tutorial.completed;
-  if (std::ranges::find(completed, id) != completed.end()) {
+  if (TutorialProgress::IsCompleted(id)) {
     Disable();
     return;
   }
@@ -46,6 +41,7 @@ void TutorialCore::OnStart() {
 }
 
 void TutorialCore::IninitiateTutorial() {
+  TutorialProgress::Started(Engine(), id);
   enemy->OnAnyHitTaken.Add(this, &TutorialCore::Enemy_OnAnyHitTaken);
   PlayDemonstration();
 }
@@ -77,15 +73,11 @@ void TutorialCore::PlayDemonstration() {
 
 void TutorialCore::Complete() {
   currentSequence.Kill();
-  StrongboxEntity::Save().Tutorial.completed.push_back(id);
-  StrongboxEntity::SaveChanged();
+  TutorialProgress::Completed(Engine(), id);
   Disable();
 }
 
-void TutorialCore::Disable() {
-  GameObject().SetActive(false);
-  enemiesController->ActivateAllEnemies();
-}
+void TutorialCore::Disable() { TutorialProgress::End(GameObject(), *enemiesController); }
 
 // The demonstration's callbacks reach this component; the hand may outlive it.
 void TutorialCore::OnDestroy() { currentSequence.Kill(); }

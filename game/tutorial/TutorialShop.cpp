@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/economy/ProjectileChangeButton.h"
-#include "game/persistence/StrongboxEntity.h"
+#include "game/tutorial/TutorialProgress.h"
 #include "host/Engine.h"
 #include "host/content/TypeBuilder.h"
 #include "host/di/DiContainer.h"
@@ -15,8 +15,6 @@
 namespace Tallowick::Pinecrest::Tutorial {
 
 namespace {
-
-using Strongbox::StrongboxEntity;
 
 host::ui::Image* ImageOfControl(const host::Component& control) { return control.GetComponent<host::ui::Image>(); }
 
@@ -44,8 +42,7 @@ void TutorialShop::OnInject(host::DiContainer& container) {
 }
 
 void TutorialShop::OnStart() {
-  const std::vector<std::string>& completed = StrongboxEntity::Save().Tutorial.completed;
-  if (std::find(completed.begin(), completed.end(), id) != completed.end()) {
+  if (TutorialProgress::IsCompleted(id)) {
     Disable();
     return;
   }
@@ -59,6 +56,7 @@ void TutorialShop::OnLateUpdate() {
 void TutorialShop::OnDestroy() { RemoveListeners(); }
 
 void TutorialShop::IninitiateTutorial() {
+  TutorialProgress::Started(Engine(), id);
   playerController->SetIsUncontrollable(true);
   StepClickShop();
   const std::string& money = moneyResourceData->NameInternal();
@@ -155,15 +153,11 @@ void TutorialShop::Complete() {
   currentSequence.Kill();
   hand->SetState(HandPointer::State::Pointing);
   player->Draggable()->SetMovementBlocked(false);
-  StrongboxEntity::Save().Tutorial.completed.push_back(id);
-  StrongboxEntity::SaveChanged();
+  TutorialProgress::Completed(Engine(), id);
   Disable();
 }
 
-void TutorialShop::Disable() {
-  GameObject().SetActive(false);
-  enemiesController->ActivateAllEnemies();
-}
+void TutorialShop::Disable() { TutorialProgress::End(GameObject(), *enemiesController); }
 
 void TutorialShop::CalibrateCutout() { shadowing->Cutout(*cutoutTarget); }
 

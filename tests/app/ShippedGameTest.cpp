@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <optional>
 #include <regex>
 #include <set>
@@ -117,6 +118,38 @@ TEST_F(ShippedGameTest, ARecordedRunOfTheBotReplaysToTheSameSaveAndLog) {
   ASSERT_EQ(replay.exitCode, 0) << replay.err;
   EXPECT_EQ(Save(), recordedSave);
   EXPECT_EQ(app_test::ReadLogWithoutTimes(Data() / "lanethrow.log"), recordedLog);
+}
+
+}  // namespace
+
+namespace {
+
+// A first-time player meets the battle tutorial on the first level and the shop tutorial on the
+// second; the bot does what the hand shows. Once completed, neither comes back, not even on a
+// replay of those levels.
+TEST_F(ShippedGameTest, TheBotFollowsTheHandThroughBothTutorialsWhichNeverComeBack) {
+  const auto first = Play({"--autoplay", "--levels", "2", "--seed", "1"});
+
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_EQ(first.out, "Level 1: won\nLevel 2: won\n");
+  nlohmann::json save = Save();
+  EXPECT_EQ(save["Tutorial"]["completed"], nlohmann::json::array({"battle", "shop"}));
+  const std::string log = app_test::ReadLogWithoutTimes(Data() / "lanethrow.log");
+  const std::vector<std::size_t> steps{log.find("The tutorial 'battle' starts."),
+                                       log.find("The tutorial 'battle' is completed."),
+                                       log.find("The tutorial 'shop' starts."),
+                                       log.find("The tutorial 'shop' is completed.")};
+  EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()) && steps.back() != std::string::npos) << log;
+
+  save["LevelData"]["LevelIndex"] = 0;
+  test::WriteFile(Data() / "Prog" / "SData.json",
+                  test::Unscrambled(save.dump(), Tallowick::Strongbox::StrongboxSettings::kDefaultEncryptionKey));
+  const auto again = Play({"--autoplay", "--levels", "2", "--seed", "1"});
+
+  ASSERT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_EQ(again.out, "Level 1: won\nLevel 2: won\n");
+  EXPECT_THAT(app_test::ReadLogWithoutTimes(Data() / "lanethrow.log"), ::testing::Not(HasSubstr("The tutorial")));
+  EXPECT_EQ(Save()["Tutorial"]["completed"], nlohmann::json::array({"battle", "shop"}));
 }
 
 }  // namespace
