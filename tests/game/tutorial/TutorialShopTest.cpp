@@ -37,7 +37,8 @@ class TutorialShopMoneyTest : public ShopTutorialFixture, public ::testing::With
 TEST_P(TutorialShopMoneyTest, RaisesTheMoneyToExactlyTheBootsCostAndNeverLowersIt) {
   Launch(GetParam().coins);
   EXPECT_EQ(wallet->GetValuePers("coin"), GetParam().expected);
-  const int* saved = Written().resources.TryGetValue("coin");
+  const Tallowick::Strongbox::SaveData written = Written();
+  const int* saved = written.resources.TryGetValue("coin");
   ASSERT_NE(saved, nullptr);
   EXPECT_EQ(*saved, GetParam().expected);
 }
