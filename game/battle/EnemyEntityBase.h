@@ -24,6 +24,7 @@ class EnemyShooterComponent;
 class EnemyEntityBase : public UnitBase {
  public:
   EnemyMovementComponent* Mover() const { return mover.Get(); }
+  HitZone* HeadHitzone() const { return headHitzone.Get(); }
 
   // `onCompleteExtra` (may be empty) runs at the end of the wait, just before the decision.
   void DelayAndDecide(float waitTime, std::function<void()> onCompleteExtra);

@@ -10,6 +10,7 @@
 #include "game/flow/LevelEndRewardGiver.h"
 #include "game/flow/LevelTypes.h"
 #include "game/flow/services/CameraController.h"
+#include "game/flow/services/CameraShake.h"
 #include "game/flow/services/HapticsManager.h"
 #include "game/flow/services/InputTypes.h"
 #include "game/flow/services/TimeBlocker.h"
@@ -20,6 +21,7 @@ void RegisterFlowTypes(host::content::TypeRegistry& registry) {
   FinderInstaller::RegisterType(registry);
   KeepAcrossLoads::RegisterType(registry);
   CameraController::RegisterType(registry);
+  CameraShake::RegisterType(registry);
   FieldCameraFit::RegisterType(registry);
   HapticsManager::RegisterType(registry);
   EndGameController::RegisterType(registry);

@@ -4,6 +4,8 @@
 #include "host/math/Vector3.h"
 #include "host/scene/GameObject.h"
 
+class HitZone;
+
 namespace HealthSystemLogic {
 class HealthSystem;
 }
@@ -28,10 +30,14 @@ class HealthAffectInfo {
   void SetAmount(float amount) { amount_ = amount; }
   bool IsVfxRequired() const { return isVfxRequired_; }
   void SetIsVfxRequired(bool required) { isVfxRequired_ = required; }
+  // The zone a hit struck; none for damage that no hit brought, such as decay or damage over time.
+  HitZone* AffectZone() const { return zone_.Get(); }
+  void SetAffectZone(HitZone* zone);
 
  private:
   host::Ref<HealthSystemLogic::HealthSystem> target_;
   host::Ref<host::GameObject> dealer_;
+  host::Ref<HitZone> zone_;
   float amount_ = 0.0f;
   host::Vector3 position_ = host::Vector3::Zero();
   bool isVfxRequired_ = false;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "game/health/HitZone.h"
 #include "host/Engine.h"
 #include "host/math/Mathf.h"
 #include "host/tween/TweenManager.h"
 
 void HealthAffectInfo::SetTargetHealthSystem(HealthSystemLogic::HealthSystem* target) { target_ = target; }
+
+void HealthAffectInfo::SetAffectZone(HitZone* zone) { zone_ = zone; }
 
 namespace HealthSystemLogic {
 

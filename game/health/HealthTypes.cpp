@@ -1,6 +1,7 @@
 #include "game/health/HealthTypes.h"
 
 #include "game/health/BlinkDeactivateOnDeath.h"
+#include "game/health/DamageNumbers.h"
 #include "game/health/DespawnOnDeath.h"
 #include "game/health/DestructableObject.h"
 #include "game/health/EnemyHealthBarsIniter.h"
@@ -34,6 +35,7 @@ void RegisterHealthBars(host::content::TypeRegistry& registry) {
   HealthbarDiscrete::RegisterType(registry);
   UIHealthbar::RegisterType(registry);
   EnemyHealthBarsIniter::RegisterType(registry);
+  DamageNumbers::RegisterType(registry);
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "game/health/IHealthDirecting.h"
 #include "host/Engine.h"
+#include "host/scene/Transform.h"
 
 void HitZone::OnCreate() {
   if (healthSystem) return;
@@ -18,9 +19,13 @@ void HitZone::TakeFreeze(float duration) { OnFreezeTaken.Raise(duration); }
 
 void HitZone::TakeKnockback(float power) { OnKnockbackTaken.Raise(power); }
 
-void HitZone::TakeDamage(float dmg) {
+void HitZone::TakeDamage(float dmg) { TakeDamage(dmg, Transform().Position()); }
+
+void HitZone::TakeDamage(float dmg, host::Vector3 point) {
   if (incomingDmgMultiplier <= 0.0f) return;
-  healthSystem->TakeDamage(incomingDmgMultiplier * dmg);
+  HealthAffectInfo info(incomingDmgMultiplier * dmg, point, false);
+  info.SetAffectZone(this);
+  healthSystem->TakeDamage(info);
 }
 
 void HitZone::TakeDOT(float dps, float duration) {

@@ -13,7 +13,10 @@ class HitZone : public host::Component {
   void TakeStun(float duration);
   void TakeFreeze(float duration);
   void TakeKnockback(float power);
+  // Damage struck at the zone's own position.
   void TakeDamage(float dmg);
+  // Damage struck at `point`, which the health's listeners receive along with this zone.
+  void TakeDamage(float dmg, host::Vector3 point);
   // Damage spread over `duration` seconds at the end of each frame; not scaled by the multiplier.
   void TakeDOT(float dps, float duration);
 

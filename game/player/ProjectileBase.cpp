@@ -79,7 +79,7 @@ void ProjectileBase::MakeHit(HitZone* hitZone) {
     const host::Ref<HitZone> zone(hitZone);
     for (const auto& effect : directHitEffects) {
       if (!zone || !zone->GameObject().ActiveInHierarchy()) break;
-      effect->ApplyHit(*zone);
+      effect->ApplyHit(*zone, impact);
     }
     if (zone) zone->TakeHit();
   }

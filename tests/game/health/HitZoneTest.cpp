@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "HealthTestSupport.h"
 #include "game/health/HitZone.h"
+#include "host/scene/Transform.h"
 
 namespace {
 
@@ -23,6 +27,23 @@ TEST_F(HitZoneTest, DirectDamageIsScaledByTheMultiplier) {
   zone.incomingDmgMultiplier = 2.0f;
   zone.TakeDamage(15.0f);
   EXPECT_EQ(unit.health.CurrentHealth(), 70.0f);
+}
+
+TEST_F(HitZoneTest, DamageListenersLearnTheStruckZoneAndPointButNotForDamageOverTime) {
+  std::vector<std::pair<HitZone*, host::Vector3>> heard;
+  unit.health.OnDamaged.Add(&heard, [&](HealthAffectInfo& info) {
+    heard.emplace_back(info.AffectZone(), info.AffectPosition());
+    EXPECT_FALSE(info.IsVfxRequired());
+  });
+  zone.Transform().SetPosition({1, 2, 3});
+  zone.TakeDamage(5.0f, {4, 5, 6});
+  zone.TakeDamage(5.0f);
+  zone.TakeDOT(1.0f, 0.01f);
+  Engine().RunFrames(1);
+  ASSERT_EQ(heard.size(), 3u);
+  EXPECT_EQ(heard[0], (std::pair<HitZone*, host::Vector3>{&zone, {4, 5, 6}}));
+  EXPECT_EQ(heard[1], (std::pair<HitZone*, host::Vector3>{&zone, {1, 2, 3}})) << "without a point, the zone's own";
+  EXPECT_EQ(heard[2].first, nullptr);
 }
 
 TEST_F(HitZoneTest, ImmuneZoneStillReportsEveryCallback) {

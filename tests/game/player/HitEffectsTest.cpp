@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/health/DestructableObject.h"
 #include "game/health/HitZone.h"
@@ -30,18 +32,25 @@ class ExplosionTest : public ::testing::TestWithParam<ExplosionCase> {
     prop.Transform().SetPosition({0, 0, 5});
     health = &prop.AddComponent<HealthSystemLogic::HealthSystem>();
     health->SetMaxHealth(100.0f, true);
-    auto& zone = prop.AddComponent<HitZone>();
-    zone.healthSystem = health;
-    zone.incomingDmgMultiplier = 2.0f;
+    zone = &prop.AddComponent<HitZone>();
+    zone->healthSystem = health;
+    zone->incomingDmgMultiplier = 2.0f;
     auto& owner = prop.AddComponent<DestructableObject>();
     owner.health = health;
-    owner.SetDefaultHitZone(&zone);
+    owner.SetDefaultHitZone(zone);
     prop.AddComponent<host::physics::BoxCollider>();
+    health->OnDamaged.Add(&struck, [this](HealthAffectInfo& info) {
+      struck.emplace_back(info.AffectZone(), info.AffectPosition());
+    });
+    IndirectHitExplosion::OnExploded(game.engine).Add(&exploded, [this](host::Vector3 at) { exploded.push_back(at); });
   }
 
   test::GameEngine game;
   host::Scene& scene = game.engine.Scenes().CreateScene("Level");
   HealthSystemLogic::HealthSystem* health = nullptr;
+  HitZone* zone = nullptr;
+  std::vector<std::pair<HitZone*, host::Vector3>> struck;
+  std::vector<host::Vector3> exploded;
 };
 
 TEST_P(ExplosionTest, HurtsTheOwnersWhoseCollidersItReachesOnItsLayers) {
@@ -53,6 +62,11 @@ TEST_P(ExplosionTest, HurtsTheOwnersWhoseCollidersItReachesOnItsLayers) {
   explosion.ApplyHit(game.engine, GetParam().point);
 
   EXPECT_EQ(health->CurrentHealth(), GetParam().healthLeft);
+  EXPECT_EQ(exploded, std::vector<host::Vector3>{GetParam().point}) << "every explosion is told, hitting or not";
+  if (GetParam().healthLeft < 100.0f) {
+    const std::vector<std::pair<HitZone*, host::Vector3>> atTheBoxCentre{{zone, {0, 0, 5}}};
+    EXPECT_EQ(struck, atTheBoxCentre);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,116 @@
+#include "game/health/DamageNumbers.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "game/battle/EnemiesController.h"
+#include "game/health/ScreenPlacement.h"
+#include "game/player/PlayerEntity.h"
+#include "game/uikit/Extensions.h"
+#include "host/Engine.h"
+#include "host/content/TypeBuilder.h"
+#include "host/di/DiContainer.h"
+#include "host/scene/Transform.h"
+#include "host/tween/Ease.h"
+#include "host/ui/Canvas.h"
+
+namespace {
+// Numbers on screen at once before the list of them has to grow.
+constexpr std::size_t kTypicalNumbersShown = 16;
+}  // namespace
+
+void DamageNumbers::RegisterType(host::content::TypeRegistry& registry) {
+  registry.Component<DamageNumbers>("DamageNumbers")
+      .Field("numberData", &DamageNumbers::numberData)
+      .Field("lifetime", &DamageNumbers::lifetime, host::content::Min(0.01))
+      .Field("riseDistance", &DamageNumbers::riseDistance)
+      .Field("fadeFrom", &DamageNumbers::fadeFrom, host::content::Range(0, 1))
+      .Field("fontSize", &DamageNumbers::fontSize, host::content::Min(0))
+      .Field("headFontSize", &DamageNumbers::headFontSize, host::content::Min(0))
+      .Field("color", &DamageNumbers::color)
+      .Field("headColor", &DamageNumbers::headColor);
+}
+
+void DamageNumbers::OnInject(host::DiContainer& container) {
+  _poolController = container.TryResolve<Quillworks::ObjectPool::ObjectPoolController>();
+  if (auto* player = container.TryResolve<PlayerEntity>()) Listen(player->Health());
+  roster = container.TryResolve<EnemiesController>();
+  if (roster) roster->OnEnemiesRegistered.Add(this, &DamageNumbers::ListenToEnemies);
+}
+
+void DamageNumbers::OnCreate() {
+  canvas = GetComponentInParent<host::ui::Canvas>(true);
+  rising.reserve(kTypicalNumbersShown);
+}
+
+void DamageNumbers::ListenToEnemies() {
+  headZones.clear();
+  for (const host::Ref<EnemyEntityBase>& enemy : roster->RegisteredEnemies) {
+    if (!enemy) continue;
+    Listen(enemy->Health());
+    if (HitZone* head = enemy->HeadHitzone()) headZones.emplace_back(head);
+  }
+}
+
+void DamageNumbers::Listen(HealthSystemLogic::HealthSystem* health) {
+  if (health != nullptr) health->OnDamaged.Add(this, &DamageNumbers::Unit_OnDamaged);
+}
+
+bool DamageNumbers::IsHead(const HitZone* zone) const {
+  for (const host::Ref<HitZone>& head : headZones) {
+    if (head.Get() == zone) return true;
+  }
+  return false;
+}
+
+void DamageNumbers::Unit_OnDamaged(HealthAffectInfo& info) {
+  const HitZone* zone = info.AffectZone();
+  if (zone == nullptr || numberData == nullptr || !_poolController) return;
+  const auto screenPoint = ScreenPointOf(cam, info.AffectPosition());
+  if (!screenPoint) return;
+  auto* text = _poolController->TryGetObjectWith<host::ui::Text>(numberData, *screenPoint);
+  if (text == nullptr) return;
+  text->GameObject().SetParent(&GameObject(), true);
+  const bool head = IsHead(zone);
+  // Short enough for the string's own buffer, so a hit allocates nothing.
+  std::array<char, 24> characters{};
+  char* end = std::to_chars(characters.data(), characters.data() + characters.size() - 1,
+                            std::lrint(info.Amount()))
+                  .ptr;
+  if (head) *end++ = '!';
+  text->SetText(std::string(characters.data(), end));
+  text->fontSize = head ? headFontSize : fontSize;
+  rising.push_back({text, *screenPoint, head ? headColor : color});
+  Step(rising.back(), 0.0f, canvas ? canvas->AppliedScaleFactor() : 1.0f);
+}
+
+void DamageNumbers::OnUpdate() {
+  const float deltaTime = Engine().Time().UnscaledDeltaTime();
+  const float pixelsPerUnit = canvas ? canvas->AppliedScaleFactor() : 1.0f;
+  for (std::size_t i = 0; i < rising.size();) {
+    if (Step(rising[i], deltaTime, pixelsPerUnit)) {
+      ++i;
+      continue;
+    }
+    if (i + 1 != rising.size()) rising[i] = std::move(rising.back());
+    rising.pop_back();
+  }
+}
+
+bool DamageNumbers::Step(Rising& number, float deltaTime, float pixelsPerUnit) {
+  host::ui::Text* text = number.text.Get();
+  if (text == nullptr) return false;
+  number.elapsed += deltaTime;
+  if (number.elapsed >= lifetime) {
+    ExtensionSceneObject::Despawn(text->GameObject(), true);
+    return false;
+  }
+  const float progress = number.elapsed / lifetime;
+  const float rise = host::tween::Evaluate(host::tween::Ease::OutQuad, progress) * riseDistance * pixelsPerUnit;
+  text->Transform().SetPosition(number.origin + host::Vector3::Up() * rise);
+  const float fade = progress <= fadeFrom ? 1.0f : 1.0f - (progress - fadeFrom) / (1.0f - fadeFrom);
+  text->color = {number.color.r, number.color.g, number.color.b, number.color.a * fade};
+  return true;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "game/health/HealthAffectInfo.h"
+#include "game/health/HitZone.h"
+#include "game/uikit/ObjectPoolController.h"
+#include "game/uikit/PoolableObjectData.h"
+#include "host/camera/Camera.h"
+#include "host/core/Ref.h"
+#include "host/math/Color.h"
+#include "host/math/Vector3.h"
+#include "host/scene/Component.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Text.h"
+
+class EnemiesController;
+class PlayerEntity;
+
+namespace host::content {
+class TypeRegistry;
+}
+
+// On a screen-space canvas: every hit on the player or an enemy shows its damage as a pooled text that rises
+// from the struck point and fades; a hit on an enemy's head is larger, coloured apart and marked "!". Damage
+// no hit brought (decay, damage over time) shows nothing, so a burning unit is not buried in numbers.
+class DamageNumbers : public host::Component {
+ public:
+  static void RegisterType(host::content::TypeRegistry& registry);
+
+  // A pooled object carrying a host::ui::Text.
+  const Quillworks::ObjectPool::PoolableObjectData* numberData = nullptr;
+  // In seconds of real time, so numbers still finish while the game stands still at a level's end.
+  float lifetime = 0.8f;
+  // In canvas units, over the whole lifetime.
+  float riseDistance = 60.0f;
+  // The share of the lifetime after which the number fades out.
+  float fadeFrom = 0.5f;
+  float fontSize = 36.0f;
+  float headFontSize = 50.0f;
+  host::Color color = host::Color::White();
+  host::Color headColor{1.0f, 0.78f, 0.1f};
+
+ protected:
+  void OnInject(host::DiContainer& container) override;
+  void OnCreate() override;
+  void OnUpdate() override;
+
+ private:
+  struct Rising {
+    host::Ref<host::ui::Text> text;
+    host::Vector3 origin;
+    host::Color color;
+    float elapsed = 0.0f;
+  };
+
+  void ListenToEnemies();
+  void Listen(HealthSystemLogic::HealthSystem* health);
+  void Unit_OnDamaged(HealthAffectInfo& info);
+  bool IsHead(const HitZone* zone) const;
+  // False once the number has run its time and gone back to the pool.
+  bool Step(Rising& number, float deltaTime, float pixelsPerUnit);
+
+  host::Ref<EnemiesController> roster;
+  host::Ref<Quillworks::ObjectPool::ObjectPoolController> _poolController;
+  host::Ref<host::Camera> cam;
+  host::Ref<host::ui::Canvas> canvas;
+  std::vector<host::Ref<HitZone>> headZones;
+  std::vector<Rising> rising;
+};
