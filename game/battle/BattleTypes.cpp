@@ -1,6 +1,7 @@
 #include "game/battle/BattleTypes.h"
 
 #include "game/battle/EnemiesController.h"
+#include "game/battle/EnemyAnimationController.h"
 #include "game/battle/EnemyEntityBase.h"
 #include "game/battle/EnemyLaneDefiner.h"
 #include "game/battle/EnemyMovementComponent.h"
@@ -15,4 +16,5 @@ void RegisterBattleTypes(host::content::TypeRegistry& registry) {
   EnemyEntityBase::RegisterType(registry);
   EnemyMovementComponent::RegisterType(registry);
   EnemyShooterComponent::RegisterType(registry);
+  EnemyAnimationController::RegisterType(registry);
 }
