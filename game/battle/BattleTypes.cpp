@@ -6,7 +6,9 @@
 #include "game/battle/EnemyLaneDefiner.h"
 #include "game/battle/EnemyMovementComponent.h"
 #include "game/battle/EnemyShooterComponent.h"
+#include "game/battle/FallDieEffect.h"
 #include "game/battle/PositioningController.h"
+#include "game/battle/StunEffect.h"
 #include "host/content/TypeBuilder.h"
 
 void RegisterBattleTypes(host::content::TypeRegistry& registry) {
@@ -17,4 +19,6 @@ void RegisterBattleTypes(host::content::TypeRegistry& registry) {
   EnemyMovementComponent::RegisterType(registry);
   EnemyShooterComponent::RegisterType(registry);
   EnemyAnimationController::RegisterType(registry);
+  FallDieEffect::RegisterType(registry);
+  StunEffect::RegisterType(registry);
 }
