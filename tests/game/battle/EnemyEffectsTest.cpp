@@ -3,11 +3,13 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "game/battle/EnemyTestSupport.h"
 #include "game/battle/StunEffect.h"
 #include "game/player/UnitBase.h"
 #include "host/content/SceneFiles.h"
+#include "host/content/Validator.h"
 #include "host/particles/ParticleEffect.h"
 #include "support/GameEngine.h"
 
@@ -89,6 +91,20 @@ TEST(StunEffectTest, WithoutAUnitItShowsNothingAndNeverFails) {
   scene.engine.Tick();
   EXPECT_FALSE(scene.Stars().IsAlive());
   EXPECT_EQ(scene.game.log.Count(host::LogLevel::Error), 0);
+}
+
+// Left out, an effect would fail inside the death or stun it shows, before the later listeners heard of it.
+TEST(EnemyEffectsTest, TheFilesMustNameTheEffectsAndTheHealthButMayLeaveOutTheUnit) {
+  test::GameEngine game;
+  game.AddFile("ProjectSettings", R"({"$type": "host::ProjectSettings", "startScene": "scenes/Unit"})");
+  game.AddFile("scenes/Unit", R"({"scene": [{"name": "Unit", "components": [
+    {"$type": "FallDieEffect"}, {"$type": "StunEffect"}]}]})");
+  std::vector<std::string> faults;
+  for (const auto& error : host::content::ValidateContent(game.engine)) faults.push_back(error.ToString());
+  const std::string none = R"(: needs a reference {"$ref": "id"}; none is given)";
+  EXPECT_THAT(faults, ::testing::UnorderedElementsAre("scenes/Unit.json: $.scene[0].components[0].healthSystem" + none,
+                                                      "scenes/Unit.json: $.scene[0].components[0].effect" + none,
+                                                      "scenes/Unit.json: $.scene[0].components[1].effect" + none));
 }
 
 TEST(StunEffectTest, AnEnemysSecondStunRestartsTheEffectWhichStopsAtTheEndOfTheSecond) {
