@@ -2,6 +2,7 @@
 
 #include "game/player/CurrentProjectileController.h"
 #include "game/player/HitEffects.h"
+#include "game/player/PlayerAnimationController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerDraggable.h"
 #include "game/player/PlayerEntity.h"
@@ -12,6 +13,7 @@
 #include "game/player/UIShooterListener.h"
 #include "game/player/PowerGaugeTicks.h"
 #include "game/player/LandingMarker.h"
+#include "game/player/UnitAnimationsController.h"
 #include "game/player/UnitBase.h"
 #include "host/content/TypeBuilder.h"
 
@@ -54,6 +56,8 @@ void RegisterPlayerTypes(host::content::TypeRegistry& registry) {
   ProjectileMultiple::RegisterType(registry);
   ShooterBase::RegisterType(registry);
   UnitBase::RegisterType(registry);
+  UnitAnimationsController::RegisterType(registry);
+  PlayerAnimationController::RegisterType(registry);
   PlayerLaneDefiner::RegisterType(registry);
   PlayerDraggable::RegisterType(registry);
   PlayerShooter::RegisterType(registry);
