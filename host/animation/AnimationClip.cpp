@@ -62,15 +62,4 @@ float AnimationClip::ClipTime(float elapsed) const {
   return std::fmod(elapsed, length);
 }
 
-Vector3 AnimationClip::Sample(const AnimationCurve& curve, float time, std::size_t& cursor) {
-  const std::vector<AnimationKey>& keys = curve.keys;
-  if (cursor >= keys.size() || time < keys[cursor].time) cursor = 0;
-  while (cursor + 1 < keys.size() && keys[cursor + 1].time <= time) ++cursor;
-  const AnimationKey& from = keys[cursor];
-  if (cursor + 1 == keys.size() || time <= from.time) return from.value;
-  const AnimationKey& to = keys[cursor + 1];
-  const float eased = tween::Evaluate(from.ease, (time - from.time) / (to.time - from.time));
-  return Vector3::LerpUnclamped(from.value, to.value, eased);
-}
-
 }  // namespace host

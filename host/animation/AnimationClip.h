@@ -42,10 +42,22 @@ class AnimationClip final : public Asset {
   // at the end.
   float ClipTime(float elapsed) const;
   // The value of a curve at a clip time. `cursor` is the key the previous sample of this curve
-  // stopped at, so playing forward walks each key once instead of searching.
+  // stopped at, so playing forward walks each key once instead of searching. Inline, as it runs
+  // for every animated property of every unit each frame.
   static Vector3 Sample(const AnimationCurve& curve, float time, std::size_t& cursor);
 
   static void RegisterType(content::TypeRegistry& registry);
 };
+
+inline Vector3 AnimationClip::Sample(const AnimationCurve& curve, float time, std::size_t& cursor) {
+  const std::vector<AnimationKey>& keys = curve.keys;
+  if (cursor >= keys.size() || time < keys[cursor].time) cursor = 0;
+  while (cursor + 1 < keys.size() && keys[cursor + 1].time <= time) ++cursor;
+  const AnimationKey& from = keys[cursor];
+  if (cursor + 1 == keys.size() || time <= from.time) return from.value;
+  const AnimationKey& to = keys[cursor + 1];
+  const float eased = tween::Evaluate(from.ease, (time - from.time) / (to.time - from.time));
+  return Vector3::LerpUnclamped(from.value, to.value, eased);
+}
 
 }  // namespace host

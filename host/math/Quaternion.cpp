@@ -11,19 +11,6 @@ constexpr float kOppositeDot = -0.999999f;
 // Pitch so close to +-90 degrees that yaw and roll can no longer be told apart.
 constexpr float kGimbalCosPitch = 5e-4f;
 
-// Sine and cosine of half a turn; most animated rotations turn about one axis, so the others
-// cost no trigonometry.
-void HalfTurn(float degrees, float& sine, float& cosine) {
-  if (degrees == 0.0f) {
-    sine = 0.0f;
-    cosine = 1.0f;
-    return;
-  }
-  const float radians = degrees * Mathf::Deg2Rad * 0.5f;
-  sine = Mathf::Sin(radians);
-  cosine = Mathf::Cos(radians);
-}
-
 Quaternion Blend(Quaternion a, float weightA, Quaternion b, float weightB) {
   return Quaternion{a.x * weightA + b.x * weightB, a.y * weightA + b.y * weightB, a.z * weightA + b.z * weightB,
                     a.w * weightA + b.w * weightB}
@@ -61,16 +48,6 @@ float WrapDegrees(float degrees) {
 }
 
 }  // namespace
-
-Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
-  // The turns about y, then x, then z, multiplied out.
-  float sx, cx, sy, cy, sz, cz;
-  HalfTurn(xDegrees, sx, cx);
-  HalfTurn(yDegrees, sy, cy);
-  HalfTurn(zDegrees, sz, cz);
-  return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
-          cy * cx * cz + sy * sx * sz};
-}
 
 Vector3 Quaternion::EulerAngles() const {
   const Quaternion q = Normalized();
