@@ -100,7 +100,7 @@ bool Animator::IsTriggerSet(std::string_view name) const {
   return value != nullptr && *value != 0;
 }
 
-std::uint8_t* Animator::ValueOf(std::string_view name, AnimatorParameterType type, bool quietWhenUnknown) const {
+std::uint8_t* Animator::ValueOf(std::string_view name, AnimatorParameterType type, bool warnOnceWhenUnknown) const {
   std::uint8_t* value = nullptr;
   AnimatorParameterType held = AnimatorParameterType::Trigger;
   const std::vector<std::string>& triggers = TriggersOf(controller);
@@ -111,7 +111,7 @@ std::uint8_t* Animator::ValueOf(std::string_view name, AnimatorParameterType typ
     value = &Values()[static_cast<std::size_t>(found - parameters.begin())];
   } else if (const auto trigger = std::find(triggers.begin(), triggers.end(), name); trigger != triggers.end()) {
     value = &ControllerTriggers()[static_cast<std::size_t>(trigger - triggers.begin())];
-  } else if (!quietWhenUnknown) {
+  } else if (!warnOnceWhenUnknown) {
     Engine().Log().Error(fmt::format("Animator on '{}' has no parameter '{}'", Name(), name));
     return nullptr;
   } else {

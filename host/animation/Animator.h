@@ -50,8 +50,8 @@ class Animator final : public Component {
 
  private:
   // The value of a parameter of that name and type, or none after logging why not; a name
-  // nobody declared is only warned of, once, when `quietWhenUnknown`.
-  std::uint8_t* ValueOf(std::string_view name, AnimatorParameterType type, bool quietWhenUnknown = false) const;
+  // nobody declared is only a warning, once per name, with `warnOnceWhenUnknown`.
+  std::uint8_t* ValueOf(std::string_view name, AnimatorParameterType type, bool warnOnceWhenUnknown = false) const;
   // Current values, one per declared parameter, started from the defaults on first use.
   std::vector<std::uint8_t>& Values() const;
   // Current values of the controller's triggers that no parameter declares.
