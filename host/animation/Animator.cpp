@@ -11,6 +11,11 @@ namespace host {
 
 namespace {
 const char* TypeName(AnimatorParameterType type) { return type == AnimatorParameterType::Bool ? "bool" : "trigger"; }
+
+const std::vector<std::string>& TriggersOf(const AnimatorController* controller) {
+  static const std::vector<std::string> kNone;
+  return controller != nullptr ? controller->Resolved().triggers : kNone;
+}
 }  // namespace
 
 void Animator::RegisterType(content::TypeRegistry& registry) {
@@ -20,7 +25,11 @@ void Animator::RegisterType(content::TypeRegistry& registry) {
       .Field("name", &AnimatorParameter::name)
       .Field("type", &AnimatorParameter::type)
       .Field("defaultBool", &AnimatorParameter::defaultBool);
-  registry.Component<Animator>("host::Animator").Field("parameters", &Animator::parameters);
+  AnimationClip::RegisterType(registry);
+  AnimatorController::RegisterType(registry);
+  registry.Component<Animator>("host::Animator")
+      .Field("parameters", &Animator::parameters)
+      .Field("controller", &Animator::controller);
 }
 
 void Animator::OnCreate() {
@@ -33,58 +42,102 @@ void Animator::OnCreate() {
                       parameters[i].name));
     }
   }
+  if (controller == nullptr) return;
+  declaredTriggers_.clear();
+  for (const std::string& trigger : TriggersOf(controller)) {
+    const auto declared =
+        std::find_if(parameters.begin(), parameters.end(), [&](const AnimatorParameter& p) { return p.name == trigger; });
+    const bool holds = declared != parameters.end() && declared->type == AnimatorParameterType::Trigger;
+    declaredTriggers_.push_back(holds ? static_cast<int>(declared - parameters.begin()) : -1);
+  }
+  ControllerTriggers();
+  playback_.Bind(*controller, Transform(), Engine().Log(), Name());
+}
+
+void Animator::OnUpdate() {
+  // One transition a frame, the first in the controller's order whose trigger is set.
+  for (const AnimatorController::Transition& transition : controller->Resolved().transitions) {
+    if (transition.from >= 0 && transition.from != playback_.State()) continue;
+    std::uint8_t& fired = TriggerOfTransition(transition.trigger);
+    if (fired == 0) continue;
+    fired = 0;
+    playback_.Enter(transition.to, transition.blendTime);
+    break;
+  }
+  playback_.Advance(Engine().Time().DeltaTime());
+}
+
+std::uint8_t& Animator::TriggerOfTransition(std::size_t trigger) {
+  const int declared = declaredTriggers_[trigger];
+  return declared >= 0 ? Values()[static_cast<std::size_t>(declared)] : controllerTriggers_[trigger];
 }
 
 bool Animator::IsParameterDefined(std::string_view name) const {
-  return std::any_of(parameters.begin(), parameters.end(), [&](const AnimatorParameter& p) { return p.name == name; });
+  const std::vector<std::string>& triggers = TriggersOf(controller);
+  return std::any_of(parameters.begin(), parameters.end(), [&](const AnimatorParameter& p) { return p.name == name; }) ||
+         std::find(triggers.begin(), triggers.end(), name) != triggers.end();
 }
 
 bool Animator::GetBool(std::string_view name) const {
-  const int index = IndexOf(name, AnimatorParameterType::Bool);
-  return index >= 0 && Values()[index];
+  const std::uint8_t* value = ValueOf(name, AnimatorParameterType::Bool);
+  return value != nullptr && *value != 0;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-  const int index = IndexOf(name, AnimatorParameterType::Bool);
-  if (index >= 0) Values()[index] = value;
+  if (std::uint8_t* held = ValueOf(name, AnimatorParameterType::Bool)) *held = value ? 1 : 0;
 }
 
 void Animator::SetTrigger(std::string_view name) {
-  const int index = IndexOf(name, AnimatorParameterType::Trigger);
-  if (index >= 0) Values()[index] = true;
+  if (std::uint8_t* held = ValueOf(name, AnimatorParameterType::Trigger, true)) *held = 1;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-  const int index = IndexOf(name, AnimatorParameterType::Trigger);
-  if (index >= 0) Values()[index] = false;
+  if (std::uint8_t* held = ValueOf(name, AnimatorParameterType::Trigger)) *held = 0;
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
-  const int index = IndexOf(name, AnimatorParameterType::Trigger);
-  return index >= 0 && Values()[index];
+  const std::uint8_t* value = ValueOf(name, AnimatorParameterType::Trigger);
+  return value != nullptr && *value != 0;
 }
 
-int Animator::IndexOf(std::string_view name, AnimatorParameterType type) const {
+std::uint8_t* Animator::ValueOf(std::string_view name, AnimatorParameterType type, bool warnOnceWhenUnknown) const {
+  std::uint8_t* value = nullptr;
+  AnimatorParameterType held = AnimatorParameterType::Trigger;
+  const std::vector<std::string>& triggers = TriggersOf(controller);
   const auto found =
       std::find_if(parameters.begin(), parameters.end(), [&](const AnimatorParameter& p) { return p.name == name; });
-  if (found == parameters.end()) {
+  if (found != parameters.end()) {
+    held = found->type;
+    value = &Values()[static_cast<std::size_t>(found - parameters.begin())];
+  } else if (const auto trigger = std::find(triggers.begin(), triggers.end(), name); trigger != triggers.end()) {
+    value = &ControllerTriggers()[static_cast<std::size_t>(trigger - triggers.begin())];
+  } else if (!warnOnceWhenUnknown) {
     Engine().Log().Error(fmt::format("Animator on '{}' has no parameter '{}'", Name(), name));
-    return -1;
+    return nullptr;
+  } else {
+    if (std::find(warnedTriggers_.begin(), warnedTriggers_.end(), name) == warnedTriggers_.end()) {
+      warnedTriggers_.emplace_back(name);
+      Engine().Log().Warning(fmt::format("Animator on '{}' has no trigger '{}'; setting it does nothing", Name(), name));
+    }
+    return nullptr;
   }
-  if (found->type != type) {
-    Engine().Log().Error(fmt::format("Animator parameter '{}' on '{}' is a {}, not a {}", name, Name(),
-                                     TypeName(found->type), TypeName(type)));
-    return -1;
-  }
-  return static_cast<int>(found - parameters.begin());
+  if (held == type) return value;
+  Engine().Log().Error(fmt::format("Animator parameter '{}' on '{}' is a {}, not a {}", name, Name(), TypeName(held),
+                                   TypeName(type)));
+  return nullptr;
 }
 
-std::vector<bool>& Animator::Values() const {
+std::vector<std::uint8_t>& Animator::Values() const {
   // Parameters declared after the first use start from their defaults too.
   for (std::size_t i = values_.size(); i < parameters.size(); ++i) {
-    values_.push_back(parameters[i].type == AnimatorParameterType::Bool && parameters[i].defaultBool);
+    values_.push_back(parameters[i].type == AnimatorParameterType::Bool && parameters[i].defaultBool ? 1 : 0);
   }
   return values_;
+}
+
+std::vector<std::uint8_t>& Animator::ControllerTriggers() const {
+  controllerTriggers_.resize(TriggersOf(controller).size(), 0);
+  return controllerTriggers_;
 }
 
 }  // namespace host

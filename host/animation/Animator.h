@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "host/animation/AnimatorPlayback.h"
 #include "host/scene/Component.h"
 
 namespace host {
@@ -21,12 +24,14 @@ struct AnimatorParameter {
   bool defaultBool = false;
 };
 
-// The parameters of an animation controller: named booleans and triggers. A trigger stays set
-// until it is reset. Reaching a parameter that is not declared, or one of the other type, is an
-// error in the log and changes nothing.
+// Named booleans and triggers and, with a controller, the clips they play. A trigger stays set
+// until a transition takes it or it is reset. The triggers of the controller's transitions count
+// as declared. Reaching a parameter that is not declared, or one of the other type, is an error
+// in the log and changes nothing; setting a trigger nobody declared is only warned of, once.
 class Animator final : public Component {
  public:
   std::vector<AnimatorParameter> parameters;
+  const AnimatorController* controller = nullptr;
 
   bool IsParameterDefined(std::string_view name) const;
   // False, besides the error, for a missing parameter.
@@ -40,15 +45,25 @@ class Animator final : public Component {
 
  protected:
   void OnCreate() override;
-  bool TakesFrameSteps() const override { return false; }
+  void OnUpdate() override;
+  bool TakesFrameSteps() const override { return controller != nullptr; }
 
  private:
-  // The index of the declared parameter of that name and type, or -1 after logging why not.
-  int IndexOf(std::string_view name, AnimatorParameterType type) const;
+  // The value of a parameter of that name and type, or none after logging why not; a name
+  // nobody declared is only a warning, once per name, with `warnOnceWhenUnknown`.
+  std::uint8_t* ValueOf(std::string_view name, AnimatorParameterType type, bool warnOnceWhenUnknown = false) const;
   // Current values, one per declared parameter, started from the defaults on first use.
-  std::vector<bool>& Values() const;
+  std::vector<std::uint8_t>& Values() const;
+  // Current values of the controller's triggers that no parameter declares.
+  std::vector<std::uint8_t>& ControllerTriggers() const;
+  std::uint8_t& TriggerOfTransition(std::size_t trigger);
 
-  mutable std::vector<bool> values_;
+  mutable std::vector<std::uint8_t> values_;
+  mutable std::vector<std::uint8_t> controllerTriggers_;
+  // Per trigger of the controller, the declared trigger parameter that holds it, or -1.
+  std::vector<int> declaredTriggers_;
+  mutable std::vector<std::string> warnedTriggers_;
+  AnimatorPlayback playback_;
 };
 
 }  // namespace host

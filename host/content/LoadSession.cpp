@@ -85,10 +85,7 @@ bool LoadSession::Finish() {
     unchecked_.pop_front();
     Check(*next);
   }
-  if (errors_.empty()) {
-    Commit();
-    return true;
-  }
+  if (errors_.empty() && Commit()) return true;
   byPath_.clear();
   pending_.clear();
   return false;
@@ -247,15 +244,20 @@ void LoadSession::CheckSceneBlueprint(Blueprint& blueprint) {
   CheckSceneDocument(blueprint, context);
 }
 
-void LoadSession::Commit() {
+bool LoadSession::Commit() {
   for (const auto& pending : pending_) {
     if (pending->kind != ContentKind::Asset) continue;
     ReadContext context{types_, *this};
     ReadFields(*pending->type, *pending->document, pending->type->Self(*pending->asset), context);
   }
+  for (const auto& pending : pending_) {
+    if (pending->kind == ContentKind::Asset) pending->type->CheckAsset(*pending->asset, errors_);
+  }
+  if (!errors_.empty()) return false;
   for (const auto& pending : pending_) database_.Adopt(pending->path, std::move(pending->asset));
   byPath_.clear();
   pending_.clear();
+  return true;
 }
 
 }  // namespace host::content

@@ -64,7 +64,8 @@ class LoadSession final : public AssetLookup {
   std::unique_ptr<Json> ReadDocument(std::string_view path, const std::string& file, CheckContext* from);
   void Check(Pending& pending);
   void CheckSceneBlueprint(Blueprint& blueprint);
-  void Commit();
+  // Reads the new assets and checks the rules across their fields; keeps them when all hold.
+  bool Commit();
 
   AssetDatabase& database_;
   const TypeRegistry& types_;

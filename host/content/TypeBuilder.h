@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "host/content/Asset.h"
 #include "host/content/TypeRegistry.h"
@@ -87,6 +88,16 @@ class TypeBuilder {
     using M = std::remove_cvref_t<R>;
     using Access = detail::PropertyAccess<T, C, M, R (C::*)() const, void (C::*)(S)>;
     Add<M>(std::move(name), options, std::make_unique<Access>(getter, setter));
+    return *this;
+  }
+
+  // A rule across the fields of an asset, checked once its file is sound and read; the check adds
+  // each fault with the asset's file and the JSON path of the value at fault.
+  TypeBuilder& Check(void (*check)(const T& asset, std::vector<ContentError>& errors))
+  requires std::is_base_of_v<host::Asset, T> {
+    info_.SetAssetCheck([check](const Object& asset, std::vector<ContentError>& errors) {
+      check(static_cast<const T&>(asset), errors);
+    });
     return *this;
   }
 

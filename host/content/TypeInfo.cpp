@@ -95,6 +95,11 @@ std::unique_ptr<Object> TypeInfo::CreateObject() const {
 
 void* TypeInfo::Self(Object& object) const { return operations_.self(object); }
 
+void TypeInfo::CheckAsset(const Object& asset, std::vector<ContentError>& errors) const {
+  if (const TypeInfo* base = Base()) base->CheckAsset(asset, errors);
+  if (assetCheck_) assetCheck_(asset, errors);
+}
+
 const Object* TypeInfo::Prototype() const {
   if (!prototype_ && operations_.createObject != nullptr) prototype_ = operations_.createObject();
   return prototype_.get();

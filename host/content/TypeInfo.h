@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/content/ContentError.h"
 #include "host/content/FieldOptions.h"
 #include "host/content/Json.h"
 #include "host/content/ValueType.h"
@@ -69,6 +71,10 @@ class TypeInfo {
     Component* (*findFirst)(const SceneManager& scenes) = nullptr;  // components, inactive ones included
   };
 
+  // A rule across the fields of an asset that no field can be checked for on its own; it adds
+  // the faults of the asset, read from a sound file, with the JSON paths of the values at fault.
+  using AssetCheck = std::function<void(const Object& asset, std::vector<ContentError>& errors)>;
+
   // A field found by name and the type (this one or a base) that declares it.
   struct FieldLookup {
     const FieldInfo* field = nullptr;
@@ -117,10 +123,13 @@ class TypeInfo {
   Component* FindFirst(const SceneManager& scenes) const { return operations_.findFirst(scenes); }
   // One instance made once, to test what the type converts to before any instance exists.
   const Object* Prototype() const;
+  // The asset checks of this type and of its bases, the base's first.
+  void CheckAsset(const Object& asset, std::vector<ContentError>& errors) const;
 
   // Used by TypeBuilder.
   void AddField(std::unique_ptr<FieldInfo> field);
   void SetBase(std::type_index base, void* (*toBase)(void*));
+  void SetAssetCheck(AssetCheck check) { assetCheck_ = std::move(check); }
 
  private:
   Json DefaultOf(const FieldLookup& lookup) const;
@@ -133,6 +142,7 @@ class TypeInfo {
   std::vector<std::unique_ptr<FieldInfo>> fields_;
   std::optional<std::type_index> base_;
   void* (*toBase_)(void*) = nullptr;
+  AssetCheck assetCheck_;
   mutable std::unique_ptr<Object> prototype_;
   mutable std::optional<std::vector<FieldLookup>> ownComponentFields_;
   mutable std::optional<std::vector<RequiredField>> requiredFields_;

@@ -49,11 +49,6 @@ float WrapDegrees(float degrees) {
 
 }  // namespace
 
-Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
-  return AngleAxis(yDegrees, Vector3::Up()) * AngleAxis(xDegrees, Vector3::Right()) *
-         AngleAxis(zDegrees, Vector3::Forward());
-}
-
 Vector3 Quaternion::EulerAngles() const {
   const Quaternion q = Normalized();
   const Vector3 right = q * Vector3::Right();

@@ -55,6 +55,29 @@ struct Quaternion {
 
  private:
   static constexpr float kEqualDot = 0.999999f;
+  // Sine and cosine of half a turn; most animated rotations turn about one axis, so the others
+  // cost no trigonometry.
+  static void HalfTurn(float degrees, float& sine, float& cosine) {
+    if (degrees == 0.0f) {
+      sine = 0.0f;
+      cosine = 1.0f;
+      return;
+    }
+    const float radians = degrees * Mathf::Deg2Rad * 0.5f;
+    sine = Mathf::Sin(radians);
+    cosine = Mathf::Cos(radians);
+  }
 };
+
+// The turns about y, then x, then z, multiplied out; inline, as animators build one for every
+// animated rotation every frame.
+inline Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
+  float sx, cx, sy, cy, sz, cz;
+  HalfTurn(xDegrees, sx, cx);
+  HalfTurn(yDegrees, sy, cy);
+  HalfTurn(zDegrees, sz, cz);
+  return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
+          cy * cx * cz + sy * sx * sz};
+}
 
 }  // namespace host

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "host/animation/Animator.h"
 #include "host/scene/Scene.h"
 #include "support/MemoryContentEngine.h"
@@ -52,6 +54,20 @@ TEST_F(AnimatorTest, AMissingOrMistypedParameterIsAnErrorAndChangesNothing) {
   animator->SetBool("Slam", true);
   EXPECT_FALSE(animator->IsTriggerSet("Slam"));
   EXPECT_TRUE(game.log.Contains(host::LogLevel::Error, "Animator parameter 'Slam' on 'Door(Clone)' is a trigger, not a bool"));
+}
+
+TEST_F(AnimatorTest, AnUnknownTriggerIsWarnedOfOncePerAnimatorAndChangesNothing) {
+  animator->SetTrigger("Jump");
+  animator->SetTrigger("Jump");
+  const std::string warning = "Animator on 'Door(Clone)' has no trigger 'Jump'; setting it does nothing";
+  EXPECT_EQ(game.log.Count(host::LogLevel::Warning), 1);
+  EXPECT_TRUE(game.log.Contains(host::LogLevel::Warning, warning));
+  EXPECT_EQ(game.log.Count(host::LogLevel::Error), 0);
+  EXPECT_FALSE(animator->IsParameterDefined("Jump"));
+
+  auto* other = host::Instantiate(game.Load<host::Template>("templates/Door"), scene).GetComponent<host::Animator>();
+  other->SetTrigger("Jump");
+  EXPECT_EQ(game.log.Count(host::LogLevel::Warning), 2) << "each animator warns of its own";
 }
 
 TEST_F(AnimatorTest, ADuplicateDeclarationIsReportedAndTheFirstOneServes) {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "host/animation/AnimatorController.h"
+#include "host/core/Ref.h"
+#include "host/math/Quaternion.h"
+#include "host/scene/Transform.h"
+
+namespace host {
+
+class Log;
+
+// What an animator plays: its state, how far into the state's clip, and the blend from the pose
+// it had when it entered the state. All storage is taken when it is bound, so stepping takes none.
+class AnimatorPlayback {
+ public:
+  // Finds the objects the controller's clips animate under `root` and poses the default state's
+  // first frame. A path that leads nowhere is logged once and left unanimated.
+  void Bind(const AnimatorController& controller, Transform& root, Log& log, std::string_view owner);
+  int State() const { return state_; }
+  // Starts a state from the pose of this moment, blending to its clip over `blendTime`.
+  void Enter(int state, float blendTime);
+  // Moves time on and poses the objects; a clip that does not loop returns to the default state
+  // when it ends, with the blend it was entered with.
+  void Advance(float deltaTime);
+
+ private:
+  // One channel of the layout. A clip animates a channel with at most one curve, so the
+  // channel keeps that curve's cursor.
+  struct Target {
+    Ref<Transform> transform;
+    AnimatedProperty property = AnimatedProperty::LocalPosition;
+    std::size_t cursor = 0;
+    Vector3 fromValue;
+    Quaternion fromRotation;
+  };
+  static void Pose(Transform& transform, const Target& target, Vector3 value, float weight);
+
+  const AnimatorController* controller_ = nullptr;
+  const AnimatorController::Layout* layout_ = nullptr;
+  std::vector<Target> targets_;
+  int state_ = 0;
+  float time_ = 0.0f;
+  float blendTime_ = 0.0f;
+  float blendElapsed_ = 0.0f;
+};
+
+}  // namespace host
