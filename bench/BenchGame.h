@@ -5,6 +5,9 @@
 #include "ScratchFolder.h"
 #include "game/GameTypes.h"
 #include "game/flow/services/CameraController.h"
+#include "game/persistence/JsonSaver.h"
+#include "game/persistence/SaveData.h"
+#include "game/persistence/StrongboxSettings.h"
 #include "host/Engine.h"
 #include "host/content/AssetDatabase.h"
 #include "host/content/FileSource.h"
@@ -16,10 +19,12 @@
 namespace bench {
 
 // A quiet engine with the game's types, saving into a scratch folder, that starts the project of
-// `content` and runs until its start scene has loaded the first level.
+// `content` and runs until its start scene has loaded the first level. It plays as a player who
+// has been through the shipped tutorials, whose steps would keep the battle waiting.
 class BenchGame {
  public:
   explicit BenchGame(std::unique_ptr<host::content::FileSource> content) : engine(Options()) {
+    WriteReturningPlayerSave();
     engine.Service<host::PersistentData>().SetPath(data.Path());
     RegisterGameTypes(engine.Service<host::content::TypeRegistry>());
     engine.Service<host::content::AssetDatabase>().SetSource(std::move(content));
@@ -47,6 +52,13 @@ class BenchGame {
   host::Engine engine;
 
  private:
+  void WriteReturningPlayerSave() const {
+    using namespace Tallowick::Strongbox;
+    SaveData save;
+    save.Tutorial.completed = {"battle", "shop"};
+    JsonSaver::SetEncryptionKey(StrongboxSettings::kDefaultEncryptionKey);
+    JsonSaver::SaveToJson(&save, data.Path() / "Prog", "SData");
+  }
   static host::EngineOptions Options() {
     host::EngineOptions options;
     options.consoleLogLevel = host::LogLevel::Error;
