@@ -30,6 +30,29 @@ struct AnimatorTransition {
   float blendTime = 0.25f;
 };
 
+// Outside the controller, so that they are complete types where the controller keeps one (some
+// compilers cannot default-construct a nested type with member initializers inside its class).
+struct AnimatorChannel {
+  std::string path;
+  AnimatedProperty property;
+};
+struct AnimatorLayoutTransition {
+  int from;  // -1 for any state
+  int to;
+  std::size_t trigger;  // in the layout's `triggers`
+  float blendTime;
+};
+struct AnimatorLayout {
+  int defaultState = 0;
+  // Each (path, property) that some clip animates, once.
+  std::vector<AnimatorChannel> channels;
+  // Per state, the channel of each curve of its clip.
+  std::vector<std::vector<std::size_t>> curveChannels;
+  std::vector<AnimatorLayoutTransition> transitions;
+  // The trigger names of the transitions, each once.
+  std::vector<std::string> triggers;
+};
+
 // The state machine of a kind of unit: which clip plays in each state and which triggers move
 // between them. A state whose clip does not loop returns to the default state when the clip ends,
 // blending as long as the transition that entered it did.
@@ -40,26 +63,9 @@ class AnimatorController final : public Asset {
   std::vector<AnimatorTransition> transitions;
 
   // The controller by indices, worked out once for every animator that plays it.
-  struct Channel {
-    std::string path;
-    AnimatedProperty property;
-  };
-  struct Transition {
-    int from;  // -1 for any state
-    int to;
-    std::size_t trigger;  // in `triggers`
-    float blendTime;
-  };
-  struct Layout {
-    int defaultState = 0;
-    // Each (path, property) that some clip animates, once.
-    std::vector<Channel> channels;
-    // Per state, the channel of each curve of its clip.
-    std::vector<std::vector<std::size_t>> curveChannels;
-    std::vector<Transition> transitions;
-    // The trigger names of the transitions, each once.
-    std::vector<std::string> triggers;
-  };
+  using Channel = AnimatorChannel;
+  using Transition = AnimatorLayoutTransition;
+  using Layout = AnimatorLayout;
   const Layout& Resolved() const;
 
   static void RegisterType(content::TypeRegistry& registry);
