@@ -16,8 +16,6 @@ void CheckClip(const AnimationClip& clip, std::vector<content::ContentError>& er
   if (!(clip.length > 0.0f)) errors.push_back({file, "$.length", "a clip needs a length above 0"});
   for (std::size_t c = 0; c < clip.curves.size(); ++c) {
     const AnimationCurve& curve = clip.curves[c];
-    // An empty list is refused by the field itself; a curve that leaves its keys out is not.
-    if (curve.keys.empty()) errors.push_back({file, fmt::format("$.curves[{}].keys", c), "a curve needs a key"});
     for (std::size_t k = 0; k < curve.keys.size(); ++k) {
       const float time = curve.keys[k].time;
       const std::string at = fmt::format("$.curves[{}].keys[{}].time", c, k);
@@ -51,7 +49,7 @@ void AnimationClip::RegisterType(content::TypeRegistry& registry) {
   registry.Record<AnimationCurve>("host::AnimationCurve")
       .Field("path", &AnimationCurve::path)
       .Field("property", &AnimationCurve::property)
-      .Field("keys", &AnimationCurve::keys, content::NotEmpty());
+      .Field("keys", &AnimationCurve::keys, content::Required() | content::NotEmpty());
   registry.Asset<AnimationClip>("host::AnimationClip")
       .Field("length", &AnimationClip::length, content::Min(0))
       .Field("loop", &AnimationClip::loop)
