@@ -73,7 +73,6 @@ void CheckCombinations(const Options& options) {
   RequireTogether(options.fps.has_value(), !options.headless, "--fps needs a window: it cannot go with --headless");
   RequireTogether(options.fast, !options.headless, "--fast needs a window: it cannot go with --headless");
   RequireTogether(options.fps.has_value(), !options.fast, "--fps and --fast cannot go together");
-  RequireTogether(options.replay.has_value(), options.headless, "--replay needs --headless");
   RequireTogether(options.replay.has_value(), !options.autoplay, "--replay and --autoplay cannot go together");
   RequireTogether(options.replay.has_value(), !options.seed && !options.screen,
                   "--replay takes the seed and screen size of its recording: --seed and --screen cannot go with it");
@@ -150,7 +149,8 @@ Plays Lanethrow in a window, or runs it headless.
   --frames N          stop after N frames
   --record FILE       write the pointer input of each frame to FILE
   --replay FILE       play the pointer input of a recording again, with its seed and screen
-                      size (needs --headless); the run ends where the recording ended
+                      size (in a window of that size, or headless); the run ends where the
+                      recording ended
   --autoplay          let the game play itself
   --levels N          with --autoplay: stop after N levels
   --screenshot FILE   with --frames N, in a window: save frame N as a PNG picture and quit
@@ -163,8 +163,8 @@ Plays Lanethrow in a window, or runs it headless.
                       log file of the last run (lanethrow.log in the data folder)
   --help              print this text and exit
 
-A window run with --record or --screenshot uses frames of 1/60 s, so that it can be replayed,
-60 of them a second (--fps N: N a second; --fast: as fast as possible).
+A window run with --record, --replay or --screenshot uses frames of 1/60 s, so that it can be
+replayed, 60 of them a second (--fps N: N a second; --fast: as fast as possible).
 Exit status: 0 on a normal end, 1 on a content, save, data folder or recording error, 2 on a
 bad option.
 )";

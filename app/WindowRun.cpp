@@ -5,6 +5,9 @@
 #include <random>
 #include <thread>
 
+#include <fmt/format.h>
+
+#include "app/AppError.h"
 #include "app/Autoplay.h"
 #include "app/FrameDeadline.h"
 #include "app/PresentWaitCheck.h"
@@ -21,16 +24,16 @@ FrameDeadline::Clock::duration ClockSeconds(double seconds) {
 
 // Shows each frame once it ran, and takes the screenshot, if asked, of its frame before showing it.
 // Frames are paced to the display's refresh (or --fps): by the display itself where showing a
-// frame waits for it, else by sleeping to each frame's start. Frames of a fixed length (a recorded
-// or screenshot run) are always paced to their own length, so they play at normal speed; --fast
-// runs them as fast as they go.
+// frame waits for it, else by sleeping to each frame's start. Frames of a fixed length (a recorded,
+// replayed or screenshot run) are always paced to their own length, so they play at normal speed;
+// --fast runs them as fast as they go.
 class WindowPace final : public FramePace {
  public:
   WindowPace(const host::Engine& engine, const Options& options, host::render::Window& window,
              const host::render::Renderer& renderer)
       : window_(window), renderer_(renderer), screenshot_(options.screenshot), screenshotFrame_(options.frames) {
     const float fixedSeconds = engine.Options().fixedDeltaTime;
-    const bool fixedFrames = options.record || options.screenshot || options.fast;
+    const bool fixedFrames = options.record || options.replay || options.screenshot || options.fast;
     if (fixedFrames) fixedSeconds_ = fixedSeconds;
     if (options.fast) return;
     if (options.fps || fixedFrames) {
@@ -78,11 +81,12 @@ class WindowPace final : public FramePace {
   std::optional<PresentWaitCheck> presentCheck_;  // when the display may be the one pacing
 };
 
-host::render::WindowOptions WindowOptionsFor(const Options& options) {
+host::render::WindowOptions WindowOptionsFor(const Options& options, const ReplayInput* replay) {
   host::render::WindowOptions windowOptions;
-  if (options.screen) {
-    windowOptions.width = options.screen->width;
-    windowOptions.height = options.screen->height;
+  const std::optional<ScreenSize> screen = replay ? replay->Header().screen : options.screen;
+  if (screen) {
+    windowOptions.width = screen->width;
+    windowOptions.height = screen->height;
   }
   windowOptions.vsync = !options.fast;
   return windowOptions;
@@ -91,16 +95,25 @@ host::render::WindowOptions WindowOptionsFor(const Options& options) {
 }  // namespace
 
 void RunInWindow(const Options& options) {
-  const std::uint64_t seed = options.seed.value_or(std::random_device{}());
+  std::unique_ptr<ReplayInput> replay;
+  if (options.replay) replay = std::make_unique<ReplayInput>(*options.replay);
+  const std::uint64_t seed = replay ? replay->Header().seed : options.seed.value_or(std::random_device{}());
   GameSession session(options, GameEngineOptions(options, seed));
   session.StartLogFile();
   host::Engine& engine = session.Engine();
-  host::render::Window window(WindowOptionsFor(options));
+  host::render::Window window(WindowOptionsFor(options, replay.get()));
+  const ScreenSize drawable{window.DrawableWidth(), window.DrawableHeight()};
+  // The recorded pointer positions are pixels of the recorded screen: on any other they miss.
+  const ScreenSize& recorded = replay ? replay->Header().screen : drawable;
+  if (drawable.width != recorded.width || drawable.height != recorded.height) {
+    throw AppError(ExitCode::Failure, fmt::format("The window could only be made {}x{}, not the {}x{} of the recording {}.",
+                               drawable.width, drawable.height, recorded.width, recorded.height,
+                               options.replay->string()));
+  }
   host::render::Renderer renderer(engine, window);
   std::unique_ptr<InputSource> autoplay;
   if (options.autoplay) autoplay = MakeAutoplayInput(engine, options.levels);
-  WindowInput input(engine, window, autoplay.get());
+  WindowInput input(engine, window, replay ? static_cast<InputSource*>(replay.get()) : autoplay.get());
   WindowPace pace(engine, options, window, renderer);
-  const RecordingHeader header{seed, {window.DrawableWidth(), window.DrawableHeight()}};
-  RunSession(session, input, pace, options, header);
+  RunSession(session, input, pace, options, replay ? replay->Header() : RecordingHeader{seed, drawable});
 }

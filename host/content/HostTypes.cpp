@@ -4,6 +4,7 @@
 #include "host/camera/Camera.h"
 #include "host/camera/CameraFit.h"
 #include "host/content/ProjectSettings.h"
+#include "host/graphics/BlobShadow.h"
 #include "host/graphics/MeshRenderer.h"
 #include "host/particles/ParticleEffect.h"
 #include "host/physics/PhysicsTypes.h"
@@ -17,6 +18,7 @@ void RegisterHostTypes(TypeRegistry& registry) {
   Animator::RegisterType(registry);
   Camera::RegisterType(registry);
   CameraFit::RegisterType(registry);
+  BlobShadow::RegisterType(registry);
   MeshRenderer::RegisterType(registry);
   ParticleEffect::RegisterType(registry);
   physics::RegisterPhysicsTypes(registry);

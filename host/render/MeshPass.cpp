@@ -69,18 +69,13 @@ MeshPass::MeshPass(const GlApi& gl)
   gl.BindVertexArray(0);
 }
 
-void MeshPass::Draw(Engine& engine, const SceneView& view) const {
+void MeshPass::Draw(Engine& engine, const SceneView& view, Batch batch) const {
   program_.Use();
   const Vector3 toLight = kToLight.Normalized();
   gl_.Uniform3f(toLight_, toLight.x, toLight.y, toLight.z);
   gl_.Enable(GL_DEPTH_TEST);
   gl_.DepthMask(GL_TRUE);
-  DrawMeshes(engine, view, false);
-  DrawMeshes(engine, view, true);
-  gl_.BindVertexArray(0);
-}
-
-void MeshPass::DrawMeshes(Engine& engine, const SceneView& view, bool translucent) const {
+  const bool translucent = batch == Batch::Translucent;
   for (const MeshRenderer* renderer : engine.Service<EnabledComponents<MeshRenderer>>().Items()) {
     const Color color = renderer->color;
     if (!renderer->visible || renderer->IsDestroyed() || color.a <= 0.0f || (color.a < 1.0f) != translucent) continue;
@@ -94,6 +89,7 @@ void MeshPass::DrawMeshes(Engine& engine, const SceneView& view, bool translucen
     gl_.BindVertexArray(mesh.vertexArray.Id());
     gl_.DrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);
   }
+  gl_.BindVertexArray(0);
 }
 
 }  // namespace host::render

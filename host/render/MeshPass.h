@@ -18,7 +18,10 @@ class MeshPass {
  public:
   explicit MeshPass(const GlApi& gl);
 
-  void Draw(Engine& engine, const SceneView& view) const;
+  // The opaque meshes, or the see-through ones, which go after them and everything else that is
+  // opaque; each batch sets the state it draws with.
+  enum class Batch { Opaque, Translucent };
+  void Draw(Engine& engine, const SceneView& view, Batch batch) const;
 
  private:
   struct GpuMesh {
@@ -28,9 +31,6 @@ class MeshPass {
     GLsizei indexCount;
   };
   static constexpr std::size_t kShapeCount = static_cast<std::size_t>(PrimitiveShape::Plane) + 1;
-
-  // Opaque meshes, or translucent ones, which go after them.
-  void DrawMeshes(Engine& engine, const SceneView& view, bool translucent) const;
 
   const GlApi& gl_;
   ShaderProgram program_;

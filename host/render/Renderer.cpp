@@ -14,6 +14,7 @@
 #include "host/render/GlApi.h"
 #include "host/render/MeshPass.h"
 #include "host/render/ParticlePass.h"
+#include "host/render/ShadowPass.h"
 #include "host/render/UiPass.h"
 #include "host/render/Window.h"
 
@@ -21,20 +22,23 @@ namespace host::render {
 
 struct Renderer::Passes {
   Passes(const GlApi& api, const RendererOptions& options)
-      : gl(api), font(options.fontFile, options.fontEmPixels), meshes(api), particles(api), ui(api, font) {}
+      : gl(api), font(options.fontFile, options.fontEmPixels), meshes(api), shadows(api), particles(api), ui(api, font) {}
 
   void DrawCamera(Engine& engine, const Camera& camera) {
     // Each camera draws over the views before it.
     gl.Clear(GL_DEPTH_BUFFER_BIT);
     SceneView view{camera.WorldToCameraMatrix(), camera.ProjectionMatrix(), {}};
     view.viewProjection = view.projection * view.view;
-    meshes.Draw(engine, view);
+    meshes.Draw(engine, view, MeshPass::Batch::Opaque);
+    shadows.Draw(view);
+    meshes.Draw(engine, view, MeshPass::Batch::Translucent);
     particles.Draw(view);
   }
 
   const GlApi& gl;
   FontAtlas font;
   MeshPass meshes;
+  ShadowPass shadows;
   ParticlePass particles;
   UiPass ui;
 };
@@ -63,6 +67,7 @@ void Renderer::DrawFrame() {
   // The frame's own alpha stays opaque, so a screenshot is too.
   gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
+  passes_->shadows.Collect(engine_);
   passes_->particles.Collect(engine_);
   for (const Camera* camera : engine_.Service<EnabledComponents<Camera>>().Items()) {
     if (!camera->IsDestroyed()) passes_->DrawCamera(engine_, *camera);

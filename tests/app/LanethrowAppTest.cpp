@@ -276,7 +276,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadOptionCase{"HeadlessFps", {"--headless", "--frames", "2", "--fps", "30"}, "--fps needs a window"},
         BadOptionCase{"HeadlessFast", {"--headless", "--frames", "2", "--fast"}, "--fast needs a window"},
         BadOptionCase{"FpsAndFast", {"--fps", "30", "--fast"}, "--fps and --fast cannot go together"},
-        BadOptionCase{"WindowReplay", {"--replay", "a.rec"}, "--replay needs --headless"},
         BadOptionCase{"ReplayWithSeed",
                       {"--headless", "--replay", "a.rec", "--seed", "3"},
                       "--seed and --screen cannot go with it"}),

@@ -16,8 +16,13 @@ using ::testing::HasSubstr;
 class AppWindowTest : public ::testing::Test {
  protected:
   app_test::AppResult RunInWindow(std::vector<std::string> arguments) const {
+    arguments.insert(arguments.begin(), {"--screen", "90x160"});
+    return RunInWindowOfItsOwnSize(arguments);
+  }
+  // A replay's window takes the recording's size.
+  app_test::AppResult RunInWindowOfItsOwnSize(const std::vector<std::string>& arguments) const {
     std::vector<std::string> all{"--content", LANETHROW_TEST_DATA_DIR "/app/content", "--data-dir",
-                                 (app.Folder() / "data").string(), "--screen", "90x160"};
+                                 (app.Folder() / "data").string()};
     all.insert(all.end(), arguments.begin(), arguments.end());
     // Mesa's allocations escape the leak check, as in this program itself (LeakCheckOff.cpp).
     return app.Run(all, {"SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
@@ -47,6 +52,31 @@ TEST_F(AppWindowTest, ARecordedWindowRunNamesItsSeedScreenAndLength) {
 
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(app_test::ReadFile(recording), "lanethrow-input seed 5 screen 90x160\n4 end\n");
+}
+
+// A recording replayed in a window reaches the game as it did headless, and a frame of it can be
+// saved as a picture: that is how the documentation's sequences are taken.
+TEST_F(AppWindowTest, AReplayInAWindowPlaysTheRecordingOnItsScreenAndCanBePictured) {
+  const std::filesystem::path recording = LANETHROW_TEST_DATA_DIR "/app/Pointer.rec";
+  const std::filesystem::path again = app.Folder() / "again.rec";
+  const std::filesystem::path file = app.Folder() / "frame.png";
+
+  const auto result = RunInWindowOfItsOwnSize({"--replay", recording.string(), "--record", again.string(),
+                                               "--fast", "--log-level", "debug"});
+  const auto pictured = RunInWindowOfItsOwnSize({"--replay", recording.string(), "--fast", "--screenshot",
+                                                 file.string(), "--frames", "20"});
+
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(app_test::ReadFile(again), app_test::ReadFile(recording));
+  EXPECT_THAT(result.err, HasSubstr("seed 7 on a screen of 600 x 1000"));
+  EXPECT_THAT(result.err, HasSubstr("Frame 3: pointer -1 move at (310.5, 520.25)"));
+  EXPECT_THAT(result.err, HasSubstr("The run ended after 40 frames."));
+  ASSERT_EQ(pictured.exitCode, 0) << pictured.err;
+  const std::string bytes = app_test::ReadFile(file);
+  const auto picture = host::DecodePng(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(picture->width, 600);
+  EXPECT_EQ(picture->height, 1000);
 }
 
 struct PaceCase {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderTestSupport.h"
+#include "host/graphics/BlobShadow.h"
 #include "host/graphics/MeshRenderer.h"
 #include "host/particles/ParticleEffect.h"
 #include "host/ui/Image.h"
@@ -97,6 +98,26 @@ TEST_P(RenderSceneTest, ParticlesShowAsSoftSpotsInTheirColour) {
   EXPECT_TRUE(Near(Pixel(frame, 270, 480), {255, 255, 0}));
   EXPECT_TRUE(Near(Pixel(frame, 270 + 70, 480 + 70), {0, 0, 0})) << "the spot is round: its square's corner is empty";
   EXPECT_TRUE(Near(Pixel(frame, 270, 480 + 100), {0, 0, 0})) << "a unit across";
+}
+
+TEST_P(RenderSceneTest, ABlobShadowDarkensTheGroundUnderItsObjectAndFadesToItsRim) {
+  MakeCamera({0.0f, 6.0f, 0.0f}).Transform().SetEulerAngles({90, 0, 0});
+  MakeMesh(host::PrimitiveShape::Plane, {0, 0, 0}, {1, 1, 1}, host::Color::White());
+  host::GameObject& stone = scene.CreateGameObject("Stone");
+  stone.Transform().SetPosition({0.0f, 0.5f, 0.0f});
+  auto& shadow = stone.AddComponent<host::BlobShadow>();
+  shadow.radius = 1.0f;
+  shadow.opacity = 0.8f;
+
+  const host::Texture2D frame = Frame();
+
+  const Rgb ground = Pixel(frame, 480, 480);
+  const Rgb under = Pixel(frame, 270, 480);
+  const Rgb nearRim = Pixel(frame, 270 + 80, 480);
+  EXPECT_GT(ground.r, 100) << "the lit plane away from the shadow";
+  EXPECT_LT(under.r, ground.r / 2) << "dark under the stone";
+  EXPECT_GT(nearRim.r, under.r) << "lighter towards the rim";
+  EXPECT_LT(nearRim.r, ground.r);
 }
 
 INSTANTIATE_TEST_SUITE_P(Render, RenderSceneTest,
