@@ -2,10 +2,10 @@
 
 #include "game/health/BlinkDeactivateOnDeath.h"
 #include "game/health/DamageNumbers.h"
+#include "game/health/DespawnAfterDeathClip.h"
 #include "game/health/DespawnOnDeath.h"
 #include "game/health/DestructableObject.h"
 #include "game/health/EnemyHealthBarsIniter.h"
-#include "game/health/FallOverOnDeath.h"
 #include "game/health/HealthBlock.h"
 #include "game/health/HealthDecay.h"
 #include "game/health/HealthHealer.h"
@@ -25,8 +25,8 @@ void RegisterHealthListeners(host::content::TypeRegistry& registry) {
   HealthSystemLogic::Affectors::HealthHealer::RegisterType(registry);
   HealthSystemLogic::Listeners::HealthVfxHandler::RegisterType(registry);
   BlinkDeactivateOnDeath::RegisterType(registry);
+  DespawnAfterDeathClip::RegisterType(registry);
   DespawnOnDeath::RegisterType(registry);
-  FallOverOnDeath::RegisterType(registry);
 }
 
 void RegisterHealthBars(host::content::TypeRegistry& registry) {

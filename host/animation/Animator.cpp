@@ -64,12 +64,21 @@ void Animator::OnUpdate() {
     playback_.Enter(transition.to, transition.blendTime);
     break;
   }
-  playback_.Advance(Engine().Time().DeltaTime());
+  // The state before the step: a clip that ends returns to the default state within it.
+  const int playing = playback_.State();
+  if (playback_.Advance(Engine().Time().DeltaTime())) {
+    OnClipEnded(controller->states[static_cast<std::size_t>(playing)].name);
+  }
 }
 
 std::uint8_t& Animator::TriggerOfTransition(std::size_t trigger) {
   const int declared = declaredTriggers_[trigger];
   return declared >= 0 ? Values()[static_cast<std::size_t>(declared)] : controllerTriggers_[trigger];
+}
+
+bool Animator::HasState(std::string_view name) const {
+  return controller != nullptr && std::any_of(controller->states.begin(), controller->states.end(),
+                                              [&](const AnimatorState& state) { return state.name == name; });
 }
 
 bool Animator::IsParameterDefined(std::string_view name) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/animation/AnimatorPlayback.h"
+#include "host/core/Event.h"
 #include "host/scene/Component.h"
 
 namespace host {
@@ -40,6 +41,11 @@ class Animator final : public Component {
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);
   bool IsTriggerSet(std::string_view name) const;
+  // Whether the controller has a state of that name.
+  bool HasState(std::string_view name) const;
+
+  // Raised with the state's name on the frame its clip, one that does not loop, plays to its end.
+  Event<const std::string&> OnClipEnded;
 
   static void RegisterType(content::TypeRegistry& registry);
 

@@ -51,7 +51,8 @@ void AnimatorController::RegisterType(content::TypeRegistry& registry) {
   registry.Record<AnimatorState>("host::AnimatorState")
       .Field("name", &AnimatorState::name, content::Required())
       .Field("clip", &AnimatorState::clip, content::Required())
-      .Field("speed", &AnimatorState::speed, content::Min(0));
+      .Field("speed", &AnimatorState::speed, content::Min(0))
+      .Field("holdsLastFrame", &AnimatorState::holdsLastFrame);
   registry.Record<AnimatorTransition>("host::AnimatorTransition")
       .Field("from", &AnimatorTransition::from)
       .Field("fromAnyState", &AnimatorTransition::fromAnyState)

@@ -19,6 +19,9 @@ struct AnimatorState {
   std::string name;
   const AnimationClip* clip = nullptr;
   float speed = 1.0f;
+  // A clip that does not loop stays on its last frame instead of returning to the default state:
+  // a death, say.
+  bool holdsLastFrame = false;
 };
 
 // Leaves `from` (or any state) for `to` when `trigger` is set, blending over `blendTime`.
@@ -55,7 +58,7 @@ struct AnimatorLayout {
 
 // The state machine of a kind of unit: which clip plays in each state and which triggers move
 // between them. A state whose clip does not loop returns to the default state when the clip ends,
-// blending as long as the transition that entered it did.
+// blending as long as the transition that entered it did, unless it holds its last frame.
 class AnimatorController final : public Asset {
  public:
   std::vector<AnimatorState> states;

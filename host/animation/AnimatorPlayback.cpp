@@ -52,6 +52,7 @@ void AnimatorPlayback::Bind(const AnimatorController& controller, Transform& roo
   time_ = 0.0f;
   blendTime_ = 0.0f;
   blendElapsed_ = 0.0f;
+  ended_ = false;
   Advance(0.0f);
 }
 
@@ -68,9 +69,10 @@ void AnimatorPlayback::Enter(int state, float blendTime) {
   time_ = 0.0f;
   blendTime_ = blendTime;
   blendElapsed_ = 0.0f;
+  ended_ = false;
 }
 
-void AnimatorPlayback::Advance(float deltaTime) {
+bool AnimatorPlayback::Advance(float deltaTime) {
   const AnimatorState& state = controller_->states[static_cast<std::size_t>(state_)];
   const AnimationClip& clip = *state.clip;
   time_ = clip.ClipTime(time_ + deltaTime * state.speed);
@@ -83,7 +85,14 @@ void AnimatorPlayback::Advance(float deltaTime) {
       Pose(*transform, target, AnimationClip::Sample(clip.curves[i], time_, target.cursor), weight);
     }
   }
-  if (!clip.loop && time_ >= clip.length && state_ != layout_->defaultState) Enter(layout_->defaultState, blendTime_);
+  if (clip.loop || time_ < clip.length || ended_) return false;
+  // The default state has nowhere to return to, so it holds as well.
+  if (state.holdsLastFrame || state_ == layout_->defaultState) {
+    ended_ = true;
+  } else {
+    Enter(layout_->defaultState, blendTime_);
+  }
+  return true;
 }
 
 void AnimatorPlayback::Pose(Transform& transform, const Target& target, Vector3 value, float weight) {

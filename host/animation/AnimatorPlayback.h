@@ -24,8 +24,9 @@ class AnimatorPlayback {
   // Starts a state from the pose of this moment, blending to its clip over `blendTime`.
   void Enter(int state, float blendTime);
   // Moves time on and poses the objects; a clip that does not loop returns to the default state
-  // when it ends, with the blend it was entered with.
-  void Advance(float deltaTime);
+  // when it ends, with the blend it was entered with, unless its state holds the last frame.
+  // True on the step that ends such a clip.
+  bool Advance(float deltaTime);
 
  private:
   // One channel of the layout. A clip animates a channel with at most one curve, so the
@@ -46,6 +47,7 @@ class AnimatorPlayback {
   float time_ = 0.0f;
   float blendTime_ = 0.0f;
   float blendElapsed_ = 0.0f;
+  bool ended_ = false;  // a held clip that has ended
 };
 
 }  // namespace host

@@ -387,7 +387,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "windows/Win.json: $.windowPrefab: needs the content path of a template; none is given"},
         ValidateCase{"PoolOfAHundredMillion", "pool/PlayerStone.json",
                      R"({"$type": "ProjectilePoolData", "initCount": 100000000, "prefab": "templates/PlayerStone"})",
-                     "pool/PlayerStone.json: $.initCount: 100000000 is out of range 0 to 1000"}),
+                     "pool/PlayerStone.json: $.initCount: 100000000 is out of range 0 to 1000"},
+        ValidateCase{"ClipWithAKeyPastItsEnd", "animations/EnemyAttack.json",
+                     R"({"$type": "host::AnimationClip", "length": 1, "curves": [{"path": "Alive/ArmLeft",
+                         "property": "localEulerAngles", "keys": [{"time": 0, "value": [0, 0, 0]},
+                                                                  {"time": 2, "value": [90, 0, 0]}]}]})",
+                     "animations/EnemyAttack.json: $.curves[0].keys[1].time: the key at 2 lies past the clip's length 1"},
+        ValidateCase{"ControllerLeadingToNoState", "animations/Player.json",
+                     R"({"$type": "host::AnimatorController", "defaultState": "Idle",
+                         "states": [{"name": "Idle", "clip": "animations/PlayerIdle"}],
+                         "transitions": [{"fromAnyState": true, "trigger": "Death", "to": "Dead"}]})",
+                     "animations/Player.json: $.transitions[0].to: 'Dead' names no state of the controller"}),
     [](const ::testing::TestParamInfo<ValidateCase>& param) { return param.param.name; });
 
 struct ContentFolderCase {

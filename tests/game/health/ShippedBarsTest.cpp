@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "game/battle/EnemiesController.h"
 #include "game/battle/EnemyEntityBase.h"
-#include "game/health/FallOverOnDeath.h"
 #include "game/health/HealthSystem.h"
 #include "game/health/HealthbarDiscrete.h"
 #include "game/health/UnitHealthbar.h"
@@ -34,11 +34,16 @@ class ShippedBars : public ::testing::Test {
     return bars;
   }
 
-  static host::GameObject* HeadOf(host::GameObject& unit) {
+  static host::GameObject* Part(host::GameObject& unit, const std::string& name) {
     for (std::size_t i = 0; i < unit.ChildCount(); ++i) {
-      if (unit.Child(i).Name() == "Head") return &unit.Child(i);
+      if (unit.Child(i).Name() == name) return &unit.Child(i);
     }
     return nullptr;
+  }
+  // An enemy's head is a part of its living body.
+  static host::GameObject* HeadOf(host::GameObject& unit) {
+    host::GameObject* alive = Part(unit, "Alive");
+    return Part(alive != nullptr ? *alive : unit, "Head");
   }
 
   // Whether the canvas is among those drawn this frame.
@@ -98,19 +103,23 @@ TEST_F(ShippedBars, ThePlayersBlocksFadeOutOnceTheyHaveSettled) {
   EXPECT_EQ(blocks.totalBarCG->alpha, 0.0f);
 }
 
-TEST_F(ShippedBars, AKilledEnemyFallsOverBeforeItGoes) {
+TEST_F(ShippedBars, AKilledEnemyPlaysItsDeathToTheEndBeforeItGoes) {
   EnemyEntityBase& enemy = *game.Find<EnemiesController>().RegisteredEnemies[0];
-  const host::Ref<host::GameObject> body(enemy.GameObject());
-  const float standing = body->Transform().LocalEulerAngles().x;
+  const host::Ref<host::GameObject> unit(enemy.GameObject());
+  const host::Ref<host::GameObject> alive(Part(enemy.GameObject(), "Alive"));
+  ASSERT_TRUE(alive);
   enemy.Health()->TakeDamage(1e6f);
 
   game.RunSeconds(0.25f);
-  ASSERT_TRUE(body);
-  EXPECT_TRUE(body->ActiveInHierarchy()) << "still seen a quarter of a second after the kill";
-  EXPECT_GT(body->Transform().LocalEulerAngles().x - standing, 5.0f) << "tipping over";
+  ASSERT_TRUE(unit);
+  EXPECT_GT(alive->Transform().LocalEulerAngles().x, 20.0f) << "tipping over a quarter of a second after the kill";
+  game.RunSeconds(0.6f);
+  ASSERT_TRUE(unit) << "still sinking";
+  EXPECT_GT(alive->Transform().LocalEulerAngles().x, 70.0f) << "down";
+  EXPECT_LT(alive->Transform().LocalPosition().y, 0.0f) << "into the ground";
 
-  game.RunSeconds(1.0f);
-  EXPECT_FALSE(body) << "gone once it has fallen";
+  game.RunSeconds(0.3f);
+  EXPECT_FALSE(unit) << "gone once the clip has ended";
 }
 
 }  // namespace

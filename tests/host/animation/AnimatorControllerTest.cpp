@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "host/animation/Animator.h"
 #include "host/scene/GameObject.h"
@@ -10,7 +11,8 @@
 namespace {
 
 // Idle bobs the body up over a second and loops; Wave moves it aside and raises the arm, then
-// ends; Hit swells the body from any state, blending in and out over 0.2 s.
+// ends; Hit swells the body from any state, blending in and out over 0.2 s; Fall tips the body
+// over in 0.3 s from any state and stays down.
 class AnimatorControllerTest : public ::testing::Test {
  protected:
   AnimatorControllerTest() {
@@ -23,11 +25,14 @@ class AnimatorControllerTest : public ::testing::Test {
        "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 0.45, "value": [0, 0, 90]}]}]})");
     game.AddFile("anim/Hit", R"({"$type": "host::AnimationClip", "length": 0.25, "curves": [
       {"path": "Body", "property": "localScale", "keys": [{"time": 0, "value": [2, 2, 2]}]}]})");
+    game.AddFile("anim/Fall", R"({"$type": "host::AnimationClip", "length": 0.3, "curves": [
+      {"path": "Body", "property": "localEulerAngles", "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 0.3, "value": [90, 0, 0]}]}]})");
     game.AddFile("anim/Unit", R"({"$type": "host::AnimatorController", "defaultState": "Idle",
       "states": [{"name": "Idle", "clip": "anim/Idle"}, {"name": "Wave", "clip": "anim/Wave"},
-                 {"name": "Hit", "clip": "anim/Hit"}],
+                 {"name": "Hit", "clip": "anim/Hit"}, {"name": "Fall", "clip": "anim/Fall", "holdsLastFrame": true}],
       "transitions": [{"from": "Idle", "trigger": "Wave", "to": "Wave", "blendTime": 0},
-                      {"fromAnyState": true, "trigger": "Hit", "to": "Hit", "blendTime": 0.2}]})");
+                      {"fromAnyState": true, "trigger": "Hit", "to": "Hit", "blendTime": 0.2},
+                      {"fromAnyState": true, "trigger": "Fall", "to": "Fall", "blendTime": 0}]})");
   }
 
   // A unit whose animator declares these parameters.
@@ -104,6 +109,46 @@ TEST_F(AnimatorControllerTest, AClipThatDoesNotLoopReturnsToTheDefaultStateAtIts
   animator.SetTrigger("Wave");
   Frames(1);
   EXPECT_FLOAT_EQ(body->LocalPosition().x, 10.0f) << "back in Idle, the transition is there again";
+}
+
+// Records the states whose clips end, frame by frame.
+struct EndedClips {
+  void Ended(const std::string& state) { states.push_back(state); }
+  std::vector<std::string> states;
+};
+
+TEST_F(AnimatorControllerTest, AClipThatEndsIsAnnouncedOnceWithItsOwnStatesName) {
+  host::Animator& animator = Unit();
+  EndedClips ended;
+  animator.OnClipEnded.Add(&ended, &EndedClips::Ended);
+  Frames(70);
+  EXPECT_TRUE(ended.states.empty()) << "a looping clip never ends";
+  animator.SetTrigger("Wave");
+  Frames(4);
+  EXPECT_TRUE(ended.states.empty()) << "0.4 s of 0.45";
+  Frames(1);
+  EXPECT_EQ(ended.states, std::vector<std::string>{"Wave"}) << "named after the state it left";
+  Frames(10);
+  EXPECT_EQ(ended.states.size(), 1u);
+}
+
+TEST_F(AnimatorControllerTest, AStateThatHoldsItsLastFrameStaysThereAndEndsOnce) {
+  host::Animator& animator = Unit();
+  EndedClips ended;
+  animator.OnClipEnded.Add(&ended, &EndedClips::Ended);
+  EXPECT_TRUE(animator.HasState("Fall"));
+  EXPECT_FALSE(animator.HasState("Jump"));
+  animator.SetTrigger("Fall");
+  Frames(2);
+  EXPECT_NEAR(body->LocalEulerAngles().x, 60.0f, 1e-2f) << "0.2 s of the fall";
+  Frames(1);
+  EXPECT_EQ(ended.states, std::vector<std::string>{"Fall"});
+  Frames(20);
+  EXPECT_NEAR(body->LocalEulerAngles().x, 90.0f, 1e-2f) << "still down";
+  EXPECT_EQ(ended.states.size(), 1u);
+  animator.SetTrigger("Hit");
+  Frames(1);
+  EXPECT_GT(body->LocalScale().x, 1.0f) << "a trigger can still take it elsewhere";
 }
 
 TEST_F(AnimatorControllerTest, AnyStateBlendsFromThePoseOfTheSwitchAndBlendsBackOnExit) {
