@@ -97,20 +97,21 @@ class ShippedAim : public ::testing::TestWithParam<LevelLane> {
     return static_cast<int>(std::lround(seconds / test::ShippedGame::kFrameSeconds));
   }
 
-  static bool WasHit(EnemyEntityBase& enemy) {
-    return enemy.Health()->CurrentHealth() < enemy.Health()->MaxHealth();
+  // A unit killed by the hit is gone once its death has played.
+  static bool WasHit(const host::Ref<EnemyEntityBase>& enemy) {
+    return !enemy || enemy->Health()->CurrentHealth() < enemy->Health()->MaxHealth();
   }
 
   test::ShippedGame game;
-  EnemyEntityBase* target = nullptr;
-  EnemyEntityBase* bystander = nullptr;
+  host::Ref<EnemyEntityBase> target;
+  host::Ref<EnemyEntityBase> bystander;
 };
 
 TEST_P(ShippedAim, AHoldSelectingTheLaneHitsItsEnemyAndPassesOverTheNearerOne) {
   ThrowHolding(FramesSelecting(GetParam().lane));
 
-  EXPECT_TRUE(WasHit(*target)) << "the enemy of the lane the charge selected";
-  EXPECT_FALSE(WasHit(*bystander)) << "the enemy one lane nearer, in the same column";
+  EXPECT_TRUE(WasHit(target)) << "the enemy of the lane the charge selected";
+  EXPECT_FALSE(WasHit(bystander)) << "the enemy one lane nearer, in the same column";
 }
 
 TEST_P(ShippedAim, AThrowAtAnEmptyLaneComesDownBeforeTheNextOne) {
@@ -121,7 +122,7 @@ TEST_P(ShippedAim, AThrowAtAnEmptyLaneComesDownBeforeTheNextOne) {
 
   ThrowHolding(FramesSelecting(lane - 1));
 
-  EXPECT_FALSE(WasHit(*target)) << "the enemy one lane beyond the empty lane the charge selected";
+  EXPECT_FALSE(WasHit(target)) << "the enemy one lane beyond the empty lane the charge selected";
 }
 
 // The target stands in the nearest lane.
@@ -130,8 +131,8 @@ using ShippedTap = ShippedAim;
 TEST_P(ShippedTap, FallsShortOfEveryEnemy) {
   ThrowHolding(1);
 
-  EXPECT_FALSE(WasHit(*target));
-  EXPECT_FALSE(WasHit(*bystander));
+  EXPECT_FALSE(WasHit(target));
+  EXPECT_FALSE(WasHit(bystander));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedLane, ShippedAim, ::testing::ValuesIn(EveryLaneOfEveryLevel()), Name);
