@@ -35,7 +35,10 @@ void DamageNumbers::RegisterType(host::content::TypeRegistry& registry) {
 
 void DamageNumbers::OnInject(host::DiContainer& container) {
   _poolController = container.TryResolve<Quillworks::ObjectPool::ObjectPoolController>();
-  if (auto* player = container.TryResolve<PlayerEntity>()) Listen(player->Health());
+  if (auto* player = container.TryResolve<PlayerEntity>()) {
+    Listen(player->Health());
+    playerHead = player->HeadHitzone();
+  }
   roster = container.TryResolve<EnemiesController>();
   if (roster) roster->OnEnemiesRegistered.Add(this, &DamageNumbers::ListenToEnemies);
 }
@@ -59,6 +62,7 @@ void DamageNumbers::Listen(HealthSystemLogic::HealthSystem* health) {
 }
 
 bool DamageNumbers::IsHead(const HitZone* zone) const {
+  if (playerHead.Get() == zone) return true;
   for (const host::Ref<HitZone>& head : headZones) {
     if (head.Get() == zone) return true;
   }

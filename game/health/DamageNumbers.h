@@ -22,7 +22,7 @@ class TypeRegistry;
 }
 
 // On a screen-space canvas: every hit on the player or an enemy shows its damage as a pooled text that rises
-// from the struck point and fades; a hit on an enemy's head is larger, coloured apart and marked "!". Damage
+// from the struck point and fades; a hit on a unit's head is larger, coloured apart and marked "!". Damage
 // no hit brought (decay, damage over time) shows nothing, so a burning unit is not buried in numbers.
 class DamageNumbers : public host::Component {
  public:
@@ -65,6 +65,7 @@ class DamageNumbers : public host::Component {
   host::Ref<Quillworks::ObjectPool::ObjectPoolController> _poolController;
   host::Ref<host::Camera> cam;
   host::Ref<host::ui::Canvas> canvas;
-  std::vector<host::Ref<HitZone>> headZones;
+  host::Ref<HitZone> playerHead;
+  std::vector<host::Ref<HitZone>> headZones;  // the enemies'
   std::vector<Rising> rising;
 };

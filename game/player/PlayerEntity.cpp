@@ -13,7 +13,8 @@ void PlayerEntity::RegisterType(host::content::TypeRegistry& registry) {
   registry.Component<PlayerEntity>("PlayerEntity")
       .Base<UnitBase>()
       .Field("draggable", &PlayerEntity::draggable)
-      .Field("attackedPoint", &PlayerEntity::attackedPoint);
+      .Field("attackedPoint", &PlayerEntity::attackedPoint)
+      .Field("headHitzone", &PlayerEntity::headHitzone);
 }
 
 void PlayerEntity::OnInject(host::DiContainer& container) {

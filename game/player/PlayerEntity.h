@@ -19,6 +19,8 @@ class PlayerEntity : public UnitBase {
   PlayerDraggable* Draggable() const { return draggable.Get(); }
   void SetDraggable(PlayerDraggable* value) { draggable = value; }
   host::Transform* AttackedPoint() const { return attackedPoint.Get(); }
+  // The zone that takes head hits, where the unit has one: their numbers are marked.
+  HitZone* HeadHitzone() const { return headHitzone.Get(); }
 
   void InitHitzones();
   void HitTaken();
@@ -39,4 +41,5 @@ class PlayerEntity : public UnitBase {
   host::Ref<IEndGameController> endGameController;
   host::Ref<PlayerDraggable> draggable;
   host::Ref<host::Transform> attackedPoint;
+  host::Ref<HitZone> headHitzone;
 };

@@ -88,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     Hits, DamageNumberTest,
     ::testing::Values(NumberCase{"OnTheBody", "Orc", "", 12.0f, "12", host::Color::White(), 30.0f},
                       NumberCase{"OnTheHeadMarked", "Orc", "Head", 12.0f, "12!", host::Color{1.0f, 0.5f, 0.0f, 1.0f}, 44.0f},
+                      NumberCase{"OnThePlayersHeadMarked", "Player", "Head", 3.0f, "3!", host::Color{1.0f, 0.5f, 0.0f, 1.0f}, 44.0f},
                       NumberCase{"RoundedHalfToEven", "Imp", "", 2.5f, "2", host::Color::White(), 30.0f},
                       NumberCase{"HugeDamage", "Orc", "", 1e9f, "1000000000", host::Color::White(), 30.0f}),
     [](const auto& param) { return std::string(param.param.name); });

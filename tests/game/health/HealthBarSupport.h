@@ -58,7 +58,8 @@ inline UnitHealthbar& BarOf(const EnemyHealthBarsIniter& initer, const HealthSys
 }
 
 // A loaded and started level whose bars have been handed out: the camera above and behind the
-// origin, enemies "Orc" and "Imp" and a prop "Crate" of maximum health 100, the player (health 10)
+// origin, enemies "Orc" and "Imp" and a prop "Crate" of maximum health 100, the player (health 10, a
+// "Head" zone)
 // and the bars of HealthBarObjects, ticking the objects `listRefs` names. `extraObjects` (JSON
 // objects, each followed by a comma) joins the scene; `prepare` runs before it loads.
 class BarLevel {
@@ -83,7 +84,9 @@ class BarLevel {
         {"$type": "HealthSystemLogic::HealthSystem", "MaxHealth": 10},
         {"$type": "ShooterBase"},
         {"$type": "PlayerEntity", "$id": "entity", "health": {"$ref": "player"}, "shooter": {"$ref": "player"},
-         "attackedPoint": {"$ref": "player"}}]},
+         "attackedPoint": {"$ref": "player"}, "headHitzone": {"$ref": "playerHead"}}],
+       "children": [{"name": "Head", "components": [
+         {"$type": "HitZone", "$id": "playerHead", "healthSystem": {"$ref": "player"}}]}]},
       {"name": "Crate", "$id": "crate", "transform": {"position": [3, 0, 5]}, "components": [
         {"$type": "HealthSystemLogic::HealthSystem", "MaxHealth": 100},
         {"$type": "DestructableObject", "health": {"$ref": "crate"}}]},
