@@ -72,6 +72,22 @@ void AnimatorPlayback::Enter(int state, float blendTime) {
   ended_ = false;
 }
 
+inline void AnimatorPlayback::Pose(Transform& transform, const Target& target, Vector3 value, float weight) {
+  switch (target.property) {
+    case AnimatedProperty::LocalPosition:
+      transform.SetLocalPosition(weight >= 1.0f ? value : Vector3::Lerp(target.fromValue, value, weight));
+      break;
+    case AnimatedProperty::LocalEulerAngles: {
+      const Quaternion rotation = Quaternion::Euler(value);
+      transform.SetLocalRotation(weight >= 1.0f ? rotation : Quaternion::Slerp(target.fromRotation, rotation, weight));
+      break;
+    }
+    case AnimatedProperty::LocalScale:
+      transform.SetLocalScale(weight >= 1.0f ? value : Vector3::Lerp(target.fromValue, value, weight));
+      break;
+  }
+}
+
 bool AnimatorPlayback::Advance(float deltaTime) {
   const AnimatorState& state = controller_->states[static_cast<std::size_t>(state_)];
   const AnimationClip& clip = *state.clip;
@@ -95,20 +111,5 @@ bool AnimatorPlayback::Advance(float deltaTime) {
   return true;
 }
 
-void AnimatorPlayback::Pose(Transform& transform, const Target& target, Vector3 value, float weight) {
-  switch (target.property) {
-    case AnimatedProperty::LocalPosition:
-      transform.SetLocalPosition(weight >= 1.0f ? value : Vector3::Lerp(target.fromValue, value, weight));
-      break;
-    case AnimatedProperty::LocalEulerAngles: {
-      const Quaternion rotation = Quaternion::Euler(value);
-      transform.SetLocalRotation(weight >= 1.0f ? rotation : Quaternion::Slerp(target.fromRotation, rotation, weight));
-      break;
-    }
-    case AnimatedProperty::LocalScale:
-      transform.SetLocalScale(weight >= 1.0f ? value : Vector3::Lerp(target.fromValue, value, weight));
-      break;
-  }
-}
 
 }  // namespace host

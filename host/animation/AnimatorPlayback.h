@@ -38,7 +38,8 @@ class AnimatorPlayback {
     Vector3 fromValue;
     Quaternion fromRotation;
   };
-  static void Pose(Transform& transform, const Target& target, Vector3 value, float weight);
+  // Inline: it runs for every animated property of every unit each frame.
+  static inline void Pose(Transform& transform, const Target& target, Vector3 value, float weight);
 
   const AnimatorController* controller_ = nullptr;
   const AnimatorController::Layout* layout_ = nullptr;

@@ -122,10 +122,6 @@ float Curve(Ease ease, float t) {
 
 }  // namespace
 
-float Evaluate(Ease ease, float t) {
-  if (t <= 0.0f) return 0.0f;
-  if (t >= 1.0f) return 1.0f;
-  return Curve(ease, t);
-}
+float EaseCurve(Ease ease, float t) { return Curve(ease, t); }
 
 }  // namespace host::tween
