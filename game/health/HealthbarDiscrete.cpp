@@ -106,13 +106,14 @@ void HealthbarDiscrete::ChangeState(bool state, bool isForced) {
   if (state == expectedState && !isForced) return;
   expectedState = state;
   fadeAnim.Kill();
-  host::Ref<host::ui::CanvasGroup> group = totalBarCG;
+  // The fade captures only this bar, so that making it allocates nothing; it is the bar's own
+  // and ends with it.
   fadeAnim = Engine()
                  .Service<host::tween::TweenManager>()
-                 .To([group] { return group ? group->alpha : 0.0f; },
-                     [group](float alpha) {
-                       if (group) group->alpha = alpha;
+                 .To([this] { return totalBarCG ? totalBarCG->alpha : 0.0f; },
+                     [this](float alpha) {
+                       if (totalBarCG) totalBarCG->alpha = alpha;
                      },
                      state ? 1.0f : 0.0f, fadeTime)
-                 .SetTarget(totalBarCG.Get());
+                 .SetTarget(this);
 }

@@ -16,6 +16,7 @@ void ProjectileMultiple::RegisterType(host::content::TypeRegistry& registry) {
 void ProjectileMultiple::OnInject(host::DiContainer& container) {
   ProjectileBase::OnInject(container);
   poolController = container.TryResolve<Quillworks::ObjectPool::ObjectPoolController>();
+  fan_.reserve(static_cast<std::size_t>(projectilesCount));
 }
 
 void ProjectileMultiple::ThrowTo(host::Vector3 wantedPoint, float falldown) {

@@ -120,7 +120,15 @@ Slot& TweenManager::NewSlot(bool sequence) {
     index = free_.back();
     free_.pop_back();
   } else {
-    if (slotCount_ == chunks_.size() * kChunkSize) chunks_.push_back(std::make_unique<Slot[]>(kChunkSize));
+    if (slotCount_ == chunks_.size() * kChunkSize) {
+      chunks_.push_back(std::make_unique<Slot[]>(kChunkSize));
+      // Room for the steps of a typical sequence in every slot, so that reusing a slot for a
+      // longer sequence than it last held does not allocate.
+      for (std::uint32_t i = 0; i < kChunkSize; ++i) chunks_.back()[i].items.reserve(kTypicalSequenceItems);
+      // Every slot may be free or dead at once: the lists of them never grow in play.
+      free_.reserve(chunks_.size() * kChunkSize);
+      graveyard_.reserve(chunks_.size() * kChunkSize);
+    }
     index = slotCount_++;
     At(index).index = index;
   }

@@ -136,6 +136,7 @@ class TweenManager {
   // Slots come in chunks that never move, so a slot may be held while callbacks make more.
   static constexpr std::uint32_t kChunkBits = 8;
   static constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
+  static constexpr std::size_t kTypicalSequenceItems = 8;
 
   Engine& engine_;
   std::vector<std::unique_ptr<detail::Slot[]>> chunks_;
