@@ -2,6 +2,7 @@
 
 #include "game/battle/EnemiesController.h"
 #include "game/battle/EnemyAnimationController.h"
+#include "game/battle/EnemyGridCheck.h"
 #include "game/battle/EnemyEntityBase.h"
 #include "game/battle/EnemyLaneDefiner.h"
 #include "game/battle/EnemyMovementComponent.h"
@@ -21,4 +22,5 @@ void RegisterBattleTypes(host::content::TypeRegistry& registry) {
   EnemyAnimationController::RegisterType(registry);
   FallDieEffect::RegisterType(registry);
   StunEffect::RegisterType(registry);
+  registry.AddProjectCheck(&CheckEnemyGrids);
 }

@@ -5,16 +5,15 @@
 
 void EnemyLaneDefiner::RegisterType(host::content::TypeRegistry& registry) {
   registry.Component<EnemyLaneDefiner>("EnemyLaneDefiner")
-      .Field("lanesCount", &EnemyLaneDefiner::lanesCount, host::content::Range(1, 100))
+      .Field("lanesCount", &EnemyLaneDefiner::lanesCount, host::content::Range(1, kMostLanesFramed))
       .Field("cellsInLane", &EnemyLaneDefiner::cellsInLane, host::content::Range(1, 100))
       .Field("halfWidth", &EnemyLaneDefiner::halfWidth, host::content::Min(0))
       .Field("separation", &EnemyLaneDefiner::separation, host::content::Min(0));
 }
 
-host::Vector3 EnemyLaneDefiner::CellCentre(int x, int y) const {
+EnemyGridGeometry EnemyLaneDefiner::Geometry() const {
   const host::Transform& frame = Transform();
-  const host::Vector3 right = frame.Right();
-  const float step = cellsInLane >= 2 ? (halfWidth + halfWidth) / static_cast<float>(cellsInLane - 1) : 0.0f;
-  return frame.Forward() * (separation * static_cast<float>(y)) +
-         ((frame.Position() - right * halfWidth) + right * (step * static_cast<float>(x)));
+  return {lanesCount, cellsInLane, halfWidth, separation, frame.Position(), frame.Right(), frame.Forward()};
 }
+
+host::Vector3 EnemyLaneDefiner::CellCentre(int x, int y) const { return Geometry().CellCentre(x, y); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/EnemyGridGeometry.h"
 #include "host/math/Vector3.h"
 #include "host/scene/Component.h"
 
@@ -18,6 +19,11 @@ class EnemyLaneDefiner : public host::Component {
   // Where cell x of lane y stands, from the transform as it is now: the first cell of a lane
   // `halfWidth` left of its middle line, the last as far right, lane y `separation` * y ahead.
   host::Vector3 CellCentre(int x, int y) const;
+  EnemyGridGeometry Geometry() const;
+
+  // More lanes than this and the camera, framing them all on a phone held upright, shows units
+  // too small to aim at.
+  static constexpr int kMostLanesFramed = 6;
 
   static void RegisterType(host::content::TypeRegistry& registry);
 

@@ -10,6 +10,7 @@
 #include "host/content/Blueprint.h"
 #include "host/content/ContentFile.h"
 #include "host/content/ContentPath.h"
+#include "host/content/PlanQueries.h"
 #include "host/content/ProjectSettings.h"
 #include "host/content/TypeInfo.h"
 
@@ -17,20 +18,6 @@ namespace {
 
 using host::content::ComponentPlan;
 using host::content::ObjectPlan;
-
-// The root of what a template makes: a placement of another template is that template's root.
-const ObjectPlan& MadeRoot(const host::Template& made) {
-  const ObjectPlan* root = &made.Plan().roots.front();
-  while (root->components.empty() && root->placed != nullptr) root = &root->placed->Plan().roots.front();
-  return *root;
-}
-
-template <class T>
-bool HasComponent(const ObjectPlan& object) {
-  return std::any_of(object.components.begin(), object.components.end(), [](const ComponentPlan& component) {
-    return dynamic_cast<const T*>(component.type->Prototype()) != nullptr;
-  });
-}
 
 // The content paths in the dataList of every object pool on the project's own objects.
 std::vector<std::string> PooledKinds(host::content::AssetDatabase& assets, std::string& projectObjects) {
@@ -74,7 +61,7 @@ void CheckProjectileResources(host::content::AssetDatabase& assets, std::vector<
       errors.push_back({file, "$.linkedData",
                         "the pool kind '" + kind.Path() + "' is not in the object pool of the project's objects (" +
                             (projectObjects.empty() ? std::string("none are set") : projectObjects) + ")"});
-    } else if (!HasComponent<ProjectileBase>(MadeRoot(*kind.Prefab()))) {
+    } else if (host::content::FindComponentPlan<ProjectileBase>(host::content::MadeRoot(*kind.Prefab())) == nullptr) {
       errors.push_back({file, "$.linkedData",
                         "the pool kind '" + kind.Path() + "' makes objects without a ProjectileBase on their root ('" +
                             kind.Prefab()->Path() + "')"});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/content/Validator.h"
+#include "support/ContentErrorLines.h"
 #include "support/GameEngine.h"
 
 namespace {
@@ -36,12 +37,6 @@ class ProjectileResourceCheckTest : public ::testing::TestWithParam<ResourceCase
     game.AddFile("pool/Dust", R"({"$type": "ProjectilePoolData", "initCount": 1, "prefab": "templates/Dust"})");
   }
 
-  static std::vector<std::string> Lines(const std::vector<host::content::ContentError>& errors) {
-    std::vector<std::string> lines;
-    for (const auto& error : errors) lines.push_back(error.ToString());
-    return lines;
-  }
-
   test::GameEngine game;
 };
 
@@ -49,7 +44,8 @@ TEST_P(ProjectileResourceCheckTest, AResourceIsValidOnlyWhenItsProjectileCanBeTh
   game.AddFile("resources/Item", std::string(R"({"$type": "ProjectileResourceData", "_nameInternal": "item", )") +
                                      GetParam().resource + "}");
 
-  EXPECT_THAT(Lines(host::content::ValidateContent(game.engine)), ::testing::ElementsAreArray(GetParam().errors));
+  EXPECT_THAT(test::ContentErrorLines(host::content::ValidateContent(game.engine)),
+              ::testing::ElementsAreArray(GetParam().errors));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,18 +8,13 @@
 #include "ContentTestSupport.h"
 #include "host/content/ProjectStart.h"
 #include "host/content/Validator.h"
+#include "support/ContentErrorLines.h"
 
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using Files = std::vector<std::pair<std::string, std::string>>;
-
-std::vector<std::string> ReportedLines(const std::vector<host::content::ContentError>& errors) {
-  std::vector<std::string> lines;
-  for (const auto& error : errors) lines.push_back(error.ToString());
-  return lines;
-}
 
 std::string Fault(const std::string& file, const std::string& path, const std::string& message) {
   return file + ": " + path + ": " + message;
@@ -56,7 +51,8 @@ class ContentRequirementTest : public ::testing::TestWithParam<RequirementCase> 
 TEST_P(ContentRequirementTest, ReportsEachValueTheGameCannotDoWithout) {
   for (const auto& [path, text] : GetParam().files) fixture.AddFile(path, text);
 
-  EXPECT_THAT(ReportedLines(host::content::ValidateContent(fixture.engine)), ElementsAreArray(GetParam().errors));
+  EXPECT_THAT(test::ContentErrorLines(host::content::ValidateContent(fixture.engine)),
+              ElementsAreArray(GetParam().errors));
 }
 
 const std::string kNoScene = "needs the content path of a scene; none is given";
@@ -139,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProjectCheckTest, AnEmptyContentFolderIsNoProject) {
   test::ContentEngine fixture;
 
-  EXPECT_THAT(ReportedLines(host::content::ValidateContent(fixture.engine)),
+  EXPECT_THAT(test::ContentErrorLines(host::content::ValidateContent(fixture.engine)),
               ElementsAre("ProjectSettings.json: $: there is no such file"));
 }
 
@@ -156,12 +152,12 @@ TEST(ProjectCheckTest, FollowsTheScenePathsTheStartSceneLeadsToAndChecksEachScen
   fixture.AddFile("scenes/Level", R"({"scene": [{"components": [{"$type": "test::Nope"}]}]})");
   const std::string fault = "scenes/Level.json: $.scene[0].components[0].$type: unknown type 'test::Nope'";
 
-  EXPECT_THAT(ReportedLines(host::content::CheckProject(fixture.Assets())), ElementsAre(fault));
+  EXPECT_THAT(test::ContentErrorLines(host::content::CheckProject(fixture.Assets())), ElementsAre(fault));
   try {
     host::content::StartProject(fixture.engine);
     ADD_FAILURE() << "the project started";
   } catch (const host::content::ContentException& error) {
-    EXPECT_THAT(ReportedLines(error.Errors()), ElementsAre(fault));
+    EXPECT_THAT(test::ContentErrorLines(error.Errors()), ElementsAre(fault));
   }
   EXPECT_EQ(fixture.engine.Scenes().SceneCount(), 0u);
 }
