@@ -27,23 +27,32 @@ class ArgumentReader {
   }
 
   template <class Number>
-  Number NumberOf(std::string_view option, Number lowest, Number highest = std::numeric_limits<Number>::max()) {
-    const std::string_view text = ValueOf(option);
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest) {
-      const std::string range = highest == std::numeric_limits<Number>::max()
-                                    ? "of at least " + std::to_string(lowest)
-                                    : "from " + std::to_string(lowest) + " to " + std::to_string(highest);
-      Reject(std::string(option) + " needs a whole number " + range + ", not '" + std::string(text) + "'");
-    }
-    return value;
-  }
+  Number NumberOf(std::string_view option, Number lowest, Number highest = std::numeric_limits<Number>::max());
 
  private:
   std::span<const char* const> arguments_;
   std::size_t next_ = 0;
 };
+
+// A whole number from `lowest` to `highest`, the value of `option`.
+template <class Number>
+Number ParseNumber(std::string_view text, std::string_view option, Number lowest,
+                   Number highest = std::numeric_limits<Number>::max()) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest) {
+    const std::string range = highest == std::numeric_limits<Number>::max()
+                                  ? "of at least " + std::to_string(lowest)
+                                  : "from " + std::to_string(lowest) + " to " + std::to_string(highest);
+    Reject(std::string(option) + " needs a whole number " + range + ", not '" + std::string(text) + "'");
+  }
+  return value;
+}
+
+template <class Number>
+Number ArgumentReader::NumberOf(std::string_view option, Number lowest, Number highest) {
+  return ParseNumber(ValueOf(option), option, lowest, highest);
+}
 
 ScreenSize ParseScreen(std::string_view text) {
   const std::optional<ScreenSize> size = ParseScreenSize(text);
@@ -66,6 +75,22 @@ void RequireTogether(bool used, bool needed, const std::string& message) {
   if (used && !needed) Reject(message);
 }
 
+// "--levels N": a number of levels for the autoplay, or the one level to simulate; "A..B": the
+// levels to simulate, first and last.
+void ReadLevels(ArgumentReader& reader, Options& options) {
+  const std::string_view text = reader.ValueOf("--levels");
+  const std::size_t dots = text.find("..");
+  if (dots == std::string_view::npos) {
+    options.levels = ParseNumber(text, "--levels", 1);
+    options.levelRange = std::pair{*options.levels, *options.levels};
+    return;
+  }
+  const int first = ParseNumber(text.substr(0, dots), "--levels", 1);
+  const int last = ParseNumber(text.substr(dots + 2), "--levels", 1);
+  if (last < first) Reject("--levels A..B needs A no greater than B, not '" + std::string(text) + "'");
+  options.levelRange = std::pair{first, last};
+}
+
 void CheckCombinations(const Options& options) {
   RequireTogether(options.screenshot.has_value(), options.frames.has_value(), "--screenshot needs --frames N");
   RequireTogether(options.screenshot.has_value(), !options.headless,
@@ -76,7 +101,15 @@ void CheckCombinations(const Options& options) {
   RequireTogether(options.replay.has_value(), !options.autoplay, "--replay and --autoplay cannot go together");
   RequireTogether(options.replay.has_value(), !options.seed && !options.screen,
                   "--replay takes the seed and screen size of its recording: --seed and --screen cannot go with it");
-  RequireTogether(options.levels.has_value(), options.autoplay, "--levels needs --autoplay");
+  RequireTogether(options.levels.has_value(), options.autoplay || options.simulate, "--levels needs --autoplay");
+  RequireTogether(options.levelRange && !options.levels, options.simulate.has_value(),
+                  "--levels A..B needs --simulate");
+  RequireTogether(options.jobs.has_value(), options.simulate.has_value(), "--jobs needs --simulate");
+  RequireTogether(options.csv.has_value(), options.simulate.has_value(), "--csv needs --simulate");
+  RequireTogether(options.plot.has_value(), options.simulate.has_value(), "--plot needs --simulate");
+  RequireTogether(options.simulate.has_value(), !options.headless && !options.autoplay && !options.replay,
+                  "--simulate runs its own headless plays: --headless, --autoplay and --replay cannot go with it");
+  RequireTogether(options.playReport, options.autoplay, "--play-report needs --autoplay");
   RequireTogether(options.validate, !options.printSave, "--validate and --print-save cannot go together");
   RequireTogether(options.headless, options.frames || options.replay || options.autoplay,
                   "--headless needs --frames N, --replay FILE or --autoplay to know when to end");
@@ -120,7 +153,17 @@ Options ParseOptions(std::span<const char* const> arguments) {
     } else if (option == "--autoplay") {
       options.autoplay = true;
     } else if (option == "--levels") {
-      options.levels = reader.NumberOf<int>(option, 1);
+      ReadLevels(reader, options);
+    } else if (option == "--simulate") {
+      options.simulate = reader.NumberOf<int>(option, 1, 100000);
+    } else if (option == "--jobs") {
+      options.jobs = reader.NumberOf<int>(option, 1, 256);
+    } else if (option == "--csv") {
+      options.csv = reader.ValueOf(option);
+    } else if (option == "--plot") {
+      options.plot = reader.ValueOf(option);
+    } else if (option == "--play-report") {
+      options.playReport = true;
     } else if (option == "--validate") {
       options.validate = true;
     } else if (option == "--print-save") {
@@ -153,6 +196,14 @@ Plays Lanethrow in a window, or runs it headless.
                       recording ended
   --autoplay          let the game play itself
   --levels N          with --autoplay: stop after N levels
+  --play-report       with --autoplay: after each level, print a line of its figures (the
+                      result, frames, reward paid in, throws, hits, health left)
+  --simulate N        play each level N times headless (seeds 1 to N), each from a save at that
+                      level with the coins of the levels before it, and print a table per level
+  --levels A..B       with --simulate: only levels A to B (or one level: --levels A)
+  --jobs J            with --simulate: J plays at once (default: one per processor)
+  --csv FILE          with --simulate: write the table as comma-separated values to FILE
+  --plot FILE         with --simulate: draw the win rate and duration by level as SVG to FILE
   --screenshot FILE   with --frames N, in a window: save frame N as a PNG picture and quit
   --fps N             in a window: show at most N frames a second, 1 to 1000 (default: the
                       display's refresh rate, else 60)

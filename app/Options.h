@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "app/ScreenSize.h"
 #include "host/core/Log.h"
@@ -24,6 +25,14 @@ struct Options {
   bool fast = false;
   bool autoplay = false;
   std::optional<int> levels;
+  bool playReport = false;
+  // The balance simulator: plays per level, the levels (first and last, from 1), parallel plays,
+  // and where its CSV and plot go.
+  std::optional<int> simulate;
+  std::optional<std::pair<int, int>> levelRange;
+  std::optional<int> jobs;
+  std::optional<std::filesystem::path> csv;
+  std::optional<std::filesystem::path> plot;
   bool validate = false;
   bool printSave = false;
   bool help = false;

@@ -106,13 +106,14 @@ void RunInWindow(const Options& options) {
   // The recorded pointer positions are pixels of the recorded screen: on any other they miss.
   const ScreenSize& recorded = replay ? replay->Header().screen : drawable;
   if (drawable.width != recorded.width || drawable.height != recorded.height) {
-    throw AppError(ExitCode::Failure, fmt::format("The window could only be made {}x{}, not the {}x{} of the recording {}.",
+    throw AppError(ExitCode::Failure,
+                   fmt::format("The window could only be made {}x{}, not the {}x{} of the recording {}.",
                                drawable.width, drawable.height, recorded.width, recorded.height,
                                options.replay->string()));
   }
   host::render::Renderer renderer(engine, window);
   std::unique_ptr<InputSource> autoplay;
-  if (options.autoplay) autoplay = MakeAutoplayInput(engine, options.levels);
+  if (options.autoplay) autoplay = MakeAutoplayInput(engine, options.levels, options.playReport);
   WindowInput input(engine, window, replay ? static_cast<InputSource*>(replay.get()) : autoplay.get());
   WindowPace pace(engine, options, window, renderer);
   RunSession(session, input, pace, options, replay ? replay->Header() : RecordingHeader{seed, drawable});

@@ -9,6 +9,7 @@
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
 #include "app/SavePrint.h"
+#include "app/Simulation.h"
 #include "app/WindowRun.h"
 #include "host/content/ContentError.h"
 
@@ -35,6 +36,8 @@ ExitCode Run(const Options& options) {
     return ValidateContent(options);
   } else if (options.printSave) {
     PrintSave(options);
+  } else if (options.simulate) {
+    RunSimulation(options);
   } else if (options.headless) {
     RunHeadless(options);
   } else {

@@ -55,7 +55,8 @@ TEST_F(LanethrowAppTest, HelpListsEveryOptionAndEndsWell) {
   EXPECT_THAT(result.out, StartsWith("Usage: lanethrow"));
   for (const char* option : {"--data-dir", "--content", "--headless", "--screen", "--seed", "--frames", "--record",
                              "--replay", "--autoplay", "--levels", "--validate", "--print-save", "--screenshot",
-                             "--fps", "--fast", "--log-level", "--help"}) {
+                             "--fps", "--fast", "--log-level", "--help", "--play-report", "--simulate", "--jobs",
+                             "--csv", "--plot"}) {
     EXPECT_THAT(result.out, HasSubstr(option));
   }
 }
