@@ -12,8 +12,8 @@ namespace {
 // The bot's finger, until the number of levels asked for have ended.
 class AutoplayInput final : public InputSource {
  public:
-  AutoplayInput(host::Engine& engine, std::optional<int> levels, bool playReport)
-      : bot_(engine), report_(engine, stdout), levels_(levels) {
+  AutoplayInput(host::Engine& engine, std::optional<int> levels, bool playReport, const BotSkill& skill)
+      : bot_(engine, skill), report_(engine, stdout), levels_(levels) {
     if (playReport) playReport_ = std::make_unique<PlayReport>(engine, stdout, engine.Options().seed);
   }
 
@@ -32,6 +32,7 @@ class AutoplayInput final : public InputSource {
 
 }  // namespace
 
-std::unique_ptr<InputSource> MakeAutoplayInput(host::Engine& engine, std::optional<int> levels, bool playReport) {
-  return std::make_unique<AutoplayInput>(engine, levels, playReport);
+std::unique_ptr<InputSource> MakeAutoplayInput(host::Engine& engine, std::optional<int> levels, bool playReport,
+                                               const BotSkill& skill) {
+  return std::make_unique<AutoplayInput>(engine, levels, playReport, skill);
 }

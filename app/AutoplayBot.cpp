@@ -25,6 +25,10 @@ using Quillworks::UserInterfaceManager::WindowsController;
 constexpr float kResultPauseSeconds = 1.0f;
 // How far across the lane the unit may stand from the enemy and still count as under it.
 constexpr float kUnderEnemyTolerance = 0.25f;
+// The bot's draws come from a stream of their own, so that they leave the game's untouched.
+constexpr std::uint64_t kBotStream = 0x9E3779B97F4A7C15ULL;
+// A modelled player waits for the unit to reach its aim at most this much charge beyond its mark.
+constexpr float kPowerWaitedForAim = 0.5f;
 
 host::ui::RectTransform* LevelButtonOf(const Window& window) {
   const host::GameObject& object = window.GameObject();
@@ -40,7 +44,8 @@ bool IsAlive(EnemyEntityBase& enemy) {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(host::Engine& engine) : engine_(engine), shopper_(engine) {
+AutoplayBot::AutoplayBot(host::Engine& engine, BotSkill skill)
+    : engine_(engine), shopper_(engine), skill_(skill), random_(engine.Options().seed ^ kBotStream) {
   engine_.Scenes().SceneLoaded.Add(this, &AutoplayBot::FindLevelObjects);
 }
 
@@ -56,10 +61,12 @@ void AutoplayBot::FindLevelObjects(host::Scene&, host::LoadSceneMode) {
   roster_ = scenes.FindObjectOfType<EnemiesController>();
   grid_ = scenes.FindObjectOfType<PositioningController>();
   target_.Reset();
+  shopsThisLevel_ = skill_.buyChance >= 1.0f || Uniform() < skill_.buyChance;
+  waitSeconds_ = 0.0f;
 }
 
 void AutoplayBot::Play(std::vector<host::ui::PointerInputEvent>& events) {
-  if (PlayResultWindow(events) || shopper_.Play(events, finger_)) return;
+  if (PlayResultWindow(events) || (shopsThisLevel_ && shopper_.Play(events, finger_))) return;
   PlayBattle(events);
 }
 
@@ -95,12 +102,11 @@ void AutoplayBot::PlayBattle(std::vector<host::ui::PointerInputEvent>& events) {
     if (finger_.IsDown()) finger_.Lift(events);
     return;
   }
-  // The finger leads the unit's drag point, which stands off the unit by the drag shift.
-  const host::Vector3 shift = player_->Draggable()->DragShift();
-  const host::Vector3 dragPoint = player_->Transform().Position() + shift;
-  const host::Vector3 onScreen =
-      camera->WorldToScreenPoint({enemy->Transform().Position().x + shift.x, dragPoint.y, dragPoint.z});
-  const host::Vector2 point{onScreen.x, onScreen.y};
+  if (!skill_.IsPerfect()) {
+    PlayModelledBattle(events, *enemy);
+    return;
+  }
+  const host::Vector2 point = FingerFor(enemy->Transform().Position().x);
   if (!finger_.IsDown()) {
     finger_.Press(events, point);
   } else if (!player_->Draggable()->isUpdatesPosition && !shooter_->IsCharging()) {
@@ -113,6 +119,61 @@ void AutoplayBot::PlayBattle(std::vector<host::ui::PointerInputEvent>& events) {
   } else {
     finger_.MoveTo(events, point);
   }
+}
+
+void AutoplayBot::PlayModelledBattle(std::vector<host::ui::PointerInputEvent>& events, const EnemyEntityBase& enemy) {
+  const float deltaTime = engine_.Time().DeltaTime();
+  if (!finger_.IsDown()) {
+    if ((waitSeconds_ -= deltaTime) > 0.0f) return;
+    aimOffset_ = static_cast<float>(Normal()) * skill_.aimErrorCells * CellWidth();
+    // The middle of the charge that selects the enemy's lane, missed by the hold error: a late
+    // release may select the lane behind. Never past the charge's top, which a bouncing charge
+    // turns back from.
+    const float mark = static_cast<float>(LaneOf(enemy) + 1);
+    const float missed = static_cast<float>(Normal()) * skill_.holdErrorSeconds * shooter_->ChargeRate();
+    releasePower_ = std::clamp(mark + missed, 0.05f, static_cast<float>(shooter_->MaxPower()) - 0.05f);
+    finger_.Press(events, FingerFor(enemy.Transform().Position().x + aimOffset_));
+    return;
+  }
+  const host::Vector2 point = FingerFor(enemy.Transform().Position().x + aimOffset_);
+  if (!player_->Draggable()->isUpdatesPosition && !shooter_->IsCharging()) {
+    finger_.Lift(events);
+    return;
+  }
+  finger_.MoveTo(events, point);
+  const float power = shooter_->AccumulatedPower();
+  const float aimedAt = enemy.Transform().Position().x + aimOffset_;
+  const bool underAim = std::abs(player_->Transform().Position().x - aimedAt) <= kUnderEnemyTolerance;
+  const float top = static_cast<float>(shooter_->MaxPower());
+  const bool waitedEnough = power >= std::min(releasePower_ + kPowerWaitedForAim, top - 0.05f);
+  if (shooter_->IsCharging() && power >= releasePower_ && (underAim || waitedEnough)) {
+    finger_.Lift(events);
+    LogThrow("modelled", enemy);
+    waitSeconds_ = skill_.reactionSeconds * static_cast<float>(0.5 + Uniform());
+  }
+}
+
+host::Vector2 AutoplayBot::FingerFor(float worldX) const {
+  const host::Camera* camera = CameraController::MainCamera().Get();
+  const host::Vector3 shift = player_->Draggable()->DragShift();
+  const host::Vector3 dragPoint = player_->Transform().Position() + shift;
+  const host::Vector3 onScreen = camera->WorldToScreenPoint({worldX + shift.x, dragPoint.y, dragPoint.z});
+  return {onScreen.x, onScreen.y};
+}
+
+float AutoplayBot::CellWidth() const {
+  const auto& cells = grid_->CellsPos();
+  return cells.Size().x >= 2 ? std::abs(cells(1, 0).x - cells(0, 0).x) : 1.0f;
+}
+
+// From the top 53 bits of a draw, the same on every machine.
+double AutoplayBot::Uniform() { return static_cast<double>(random_() >> 11) * 0x1.0p-53; }
+
+// Box and Muller's, from two uniform draws.
+double AutoplayBot::Normal() {
+  const double u = 1.0 - Uniform();
+  const double v = Uniform();
+  return std::sqrt(-2.0 * std::log(u)) * std::cos(2.0 * 3.141592653589793 * v);
 }
 
 // A stunned unit ignores the finger, and a press held through the stun is forgotten after it.

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <random>
 #include <vector>
 
 #include "app/AutoplayFinger.h"
 #include "app/AutoplayShopper.h"
+#include "app/BotSkill.h"
 #include "host/Engine.h"
 #include "host/core/Ref.h"
 #include "host/math/Vector2.h"
@@ -30,10 +33,11 @@ class Window;
 // living enemy until the unit stands under it and the charged power selects its lane, then lets
 // go; on a result window it taps the window's level button after a short look at the result.
 // Between throws it shops once a level when it can afford a projectile.
-// It reads only the game's state, so the same run gives the same taps.
+// It reads only the game's state and its own random draws (seeded by the run's seed), so the
+// same run gives the same taps. A skill other than the perfect one errs as a player would.
 class AutoplayBot {
  public:
-  explicit AutoplayBot(host::Engine& engine);
+  explicit AutoplayBot(host::Engine& engine, BotSkill skill = {});
   ~AutoplayBot();
   AutoplayBot(const AutoplayBot&) = delete;
   AutoplayBot& operator=(const AutoplayBot&) = delete;
@@ -46,6 +50,14 @@ class AutoplayBot {
   // False unless the current window has a level button, as the result windows do.
   bool PlayResultWindow(std::vector<host::ui::PointerInputEvent>& events);
   void PlayBattle(std::vector<host::ui::PointerInputEvent>& events);
+  // A modelled player's throw: pressed after its reaction, aimed with its error, let go when the
+  // charge has reached its lane give or take its hold error.
+  void PlayModelledBattle(std::vector<host::ui::PointerInputEvent>& events, const EnemyEntityBase& enemy);
+  // Where the finger goes so that the unit stands at `worldX`: it leads the unit's drag point.
+  host::Vector2 FingerFor(float worldX) const;
+  float CellWidth() const;
+  double Uniform();
+  double Normal();
   bool CanThrow() const;
   EnemyEntityBase* LivingTarget();
   bool ReadyToThrowAt(const EnemyEntityBase& enemy) const;
@@ -67,4 +79,10 @@ class AutoplayBot {
   float resultSeenFor_ = 0.0f;
   AutoplayFinger finger_;
   AutoplayShopper shopper_;
+  BotSkill skill_;
+  std::mt19937_64 random_;
+  bool shopsThisLevel_ = true;
+  float waitSeconds_ = 0.0f;  // before the next press
+  float aimOffset_ = 0.0f;    // across the lane, of the press being held
+  float releasePower_ = 0.0f;
 };

@@ -28,7 +28,7 @@ void RunHeadless(const Options& options) {
   if (replay) {
     input = std::move(replay);
   } else if (options.autoplay) {
-    input = MakeAutoplayInput(engine, options.levels, options.playReport);
+    input = MakeAutoplayInput(engine, options.levels, options.playReport, *BotSkill::Named(options.skill));
   } else {
     input = std::make_unique<IdleInput>();
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/AppError.h"
+#include "app/BotSkill.h"
 #include "host/platform/PersistentData.h"
 
 namespace {
@@ -110,6 +111,8 @@ void CheckCombinations(const Options& options) {
   RequireTogether(options.simulate.has_value(), !options.headless && !options.autoplay && !options.replay,
                   "--simulate runs its own headless plays: --headless, --autoplay and --replay cannot go with it");
   RequireTogether(options.playReport, options.autoplay, "--play-report needs --autoplay");
+  RequireTogether(options.skill != "perfect", options.autoplay || options.simulate.has_value(),
+                  "--skill needs --autoplay or --simulate");
   RequireTogether(options.validate, !options.printSave, "--validate and --print-save cannot go together");
   RequireTogether(options.headless, options.frames || options.replay || options.autoplay,
                   "--headless needs --frames N, --replay FILE or --autoplay to know when to end");
@@ -162,6 +165,11 @@ Options ParseOptions(std::span<const char* const> arguments) {
       options.csv = reader.ValueOf(option);
     } else if (option == "--plot") {
       options.plot = reader.ValueOf(option);
+    } else if (option == "--skill") {
+      options.skill = reader.ValueOf(option);
+      if (!BotSkill::Named(options.skill)) {
+        Reject("--skill needs perfect, typical or strong, not '" + options.skill + "'");
+      }
     } else if (option == "--play-report") {
       options.playReport = true;
     } else if (option == "--validate") {
@@ -198,6 +206,8 @@ Plays Lanethrow in a window, or runs it headless.
   --levels N          with --autoplay: stop after N levels
   --play-report       with --autoplay: after each level, print a line of its figures (the
                       result, frames, reward paid in, throws, hits, health left)
+  --skill NAME        with --autoplay or --simulate: how well the bot plays: perfect (the
+                      default), typical or strong (a model of a player who errs)
   --simulate N        play each level N times headless (seeds 1 to N), each from a save at that
                       level with the coins of the levels before it, and print a table per level
   --levels A..B       with --simulate: only levels A to B (or one level: --levels A)

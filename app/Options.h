@@ -26,6 +26,7 @@ struct Options {
   bool autoplay = false;
   std::optional<int> levels;
   bool playReport = false;
+  std::string skill = "perfect";  // the autoplay bot's, a BotSkill name
   // The balance simulator: plays per level, the levels (first and last, from 1), parallel plays,
   // and where its CSV and plot go.
   std::optional<int> simulate;

@@ -101,7 +101,8 @@ void StartPlay(Play& play, const Options& options) {
   const std::string content = options.contentDir.string();
   std::vector<const char*> arguments = {"lanethrow",  "--headless",   "--autoplay", "--levels", "1",
                                         "--play-report", "--seed", seed.c_str(), "--data-dir", dataDir.c_str(),
-                                        "--content", content.c_str(), "--log-level", "error", nullptr};
+                                        "--content", content.c_str(), "--log-level", "error",
+                                        "--skill", options.skill.c_str(), nullptr};
   const int failed = posix_spawn(&play.process, "/proc/self/exe", &actions, nullptr,
                                  const_cast<char* const*>(arguments.data()), environ);
   posix_spawn_file_actions_destroy(&actions);

@@ -113,7 +113,9 @@ void RunInWindow(const Options& options) {
   }
   host::render::Renderer renderer(engine, window);
   std::unique_ptr<InputSource> autoplay;
-  if (options.autoplay) autoplay = MakeAutoplayInput(engine, options.levels, options.playReport);
+  if (options.autoplay) {
+    autoplay = MakeAutoplayInput(engine, options.levels, options.playReport, *BotSkill::Named(options.skill));
+  }
   WindowInput input(engine, window, replay ? static_cast<InputSource*>(replay.get()) : autoplay.get());
   WindowPace pace(engine, options, window, renderer);
   RunSession(session, input, pace, options, replay ? replay->Header() : RecordingHeader{seed, drawable});

@@ -52,11 +52,30 @@ TEST_F(SimulationTest, EachLevelOfTheRangeIsPlayedWithEverySeedAndSummedUpInTheT
 }
 
 TEST_F(SimulationTest, TheSameCommandGivesTheSameTable) {
-  const auto first = Simulate({"4", "--levels", "4", "--jobs", "3"});
-  const auto second = Simulate({"4", "--levels", "4", "--jobs", "1"});
+  const auto first = Simulate({"4", "--levels", "4", "--jobs", "3", "--skill", "typical"});
+  const auto second = Simulate({"4", "--levels", "4", "--jobs", "1", "--skill", "typical"});
 
   ASSERT_EQ(first.exitCode, 0) << first.err;
-  EXPECT_EQ(second.out, first.out) << "whatever the number of plays at once";
+  EXPECT_EQ(second.out, first.out) << "whatever the number of plays at once; the bot's errors are seeded too";
+}
+
+// The wins of the CSV's only level.
+int WinsIn(const std::string& csv) {
+  const std::size_t row = csv.find('\n') + 1;
+  const std::size_t wins = csv.find(',', csv.find(',', row) + 1) + 1;
+  return std::stoi(csv.substr(wins, csv.find(',', wins) - wins));
+}
+
+TEST_F(SimulationTest, AStrongPlayerWinsMoreThanATypicalOneAndThePerfectBotMost) {
+  std::vector<int> wins;
+  for (const char* skill : {"typical", "strong", "perfect"}) {
+    const std::filesystem::path csv = app.Folder() / (std::string(skill) + ".csv");
+    const auto result = Simulate({"12", "--levels", "5", "--skill", skill, "--csv", csv.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    wins.push_back(WinsIn(app_test::ReadFile(csv)));
+  }
+  EXPECT_LT(wins[0], wins[1]) << "typical " << wins[0] << ", strong " << wins[1];
+  EXPECT_LE(wins[1], wins[2]);
 }
 
 struct BadSimulationCase {
@@ -94,7 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
                           "--levels A..B needs --simulate"},
         BadSimulationCase{"CsvWithoutSimulate", {"--headless", "--autoplay", "--csv", "a.csv"},
                           "--csv needs --simulate"},
-        BadSimulationCase{"SimulateHeadless", {"--simulate", "1", "--headless"}, "--simulate runs its own headless"}),
+        BadSimulationCase{"SimulateHeadless", {"--simulate", "1", "--headless"}, "--simulate runs its own headless"},
+        BadSimulationCase{"UnknownSkill", {"--simulate", "1", "--skill", "wizard"},
+                          "--skill needs perfect, typical or strong, not 'wizard'"},
+        BadSimulationCase{"SkillWithoutABot", {"--headless", "--frames", "3", "--skill", "strong"},
+                          "--skill needs --autoplay or --simulate"}),
     [](const ::testing::TestParamInfo<BadSimulationCase>& param) { return param.param.name; });
 
 }  // namespace
