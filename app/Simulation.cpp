@@ -41,7 +41,7 @@ json ReadContentJson(const std::filesystem::path& file) {
 
 // The levels of the campaign, in order, and the coins each pays on a win: read from the content
 // the way the start scene's level manager lists them.
-std::vector<int> CampaignRewards(const std::filesystem::path& content) {
+std::vector<int> CampaignRewards(const std::filesystem::path& content) try {
   const json settings = ReadContentJson(content / "ProjectSettings.json");
   const json start = ReadContentJson(content / (settings.value("startScene", "") + ".json"));
   std::vector<int> rewards;
@@ -51,7 +51,7 @@ std::vector<int> CampaignRewards(const std::filesystem::path& content) {
       for (const json& level : component.value("levelDatas", json::array())) {
         const json data = ReadContentJson(content / (level.get<std::string>() + ".json"));
         int coins = 0;
-        for (const json& entry : data["reward"].value("resources", json::array())) {
+        for (const json& entry : data.value("reward", json::object()).value("resources", json::array())) {
           if (entry.is_array() && entry.size() == 2 && entry[1].is_number_integer()) coins += entry[1].get<int>();
         }
         rewards.push_back(coins);
@@ -59,6 +59,9 @@ std::vector<int> CampaignRewards(const std::filesystem::path& content) {
     }
   }
   return rewards;
+} catch (const json::exception& error) {
+  // --validate names the file and the place; the simulation only needs to stop.
+  throw AppError(ExitCode::Failure, std::string("the simulation cannot read the campaign's levels: ") + error.what());
 }
 
 struct Play {
