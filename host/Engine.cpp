@@ -78,6 +78,7 @@ void Engine::Destroy(Object& object) {
 }
 
 void Engine::AddToFrameSteps(Component& component) {
+  component.lateSteps_ = component.TakesLateFrameSteps();
   component.updateSlot_ = static_cast<int>(frameSteps_.size());
   frameSteps_.push_back(&component);
 }
@@ -116,7 +117,7 @@ void Engine::RunUpdates(bool late) {
     Component* component = frameSteps_[i];
     if (component == nullptr || !component->started_ || component->IsDestroyed()) continue;
     if (late) {
-      component->CallHook(&Component::OnLateUpdate, "OnLateUpdate");
+      if (component->lateSteps_) component->CallHook(&Component::OnLateUpdate, "OnLateUpdate");
     } else {
       component->CallHook(&Component::OnUpdate, "OnUpdate");
     }

@@ -53,6 +53,7 @@ class Animator final : public Component {
   void OnCreate() override;
   void OnUpdate() override;
   bool TakesFrameSteps() const override { return controller != nullptr; }
+  bool TakesLateFrameSteps() const override { return false; }
 
  private:
   // The value of a parameter of that name and type, or none after logging why not; a name

@@ -68,6 +68,9 @@ class Component : public Object {
   virtual void OnDestroy() {}
   // Components without frame steps stay off the engine's update list.
   virtual bool TakesFrameSteps() const { return true; }
+  // One with frame steps but no late update may say so: the late pass then skips it, which
+  // matters where thousands of them step (animators). Asked once, when it joins the list.
+  virtual bool TakesLateFrameSteps() const { return true; }
 
  private:
   friend class GameObject;
@@ -96,6 +99,7 @@ class Component : public Object {
   bool tornDown_ = false;
   bool injected_ = false;
   int updateSlot_ = -1;
+  bool lateSteps_ = true;
 };
 
 }  // namespace host

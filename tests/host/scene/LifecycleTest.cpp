@@ -66,6 +66,25 @@ TEST_F(LifecycleTest, SceneLoadCreatesEveryActiveObjectThenStartsBeforeTheFirstF
                            {"a:Start", "b:Start", "a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"}));
 }
 
+// A recorder that says it has no late update.
+class EarlyRecorder final : public test::Recorder {
+ public:
+  using Recorder::Recorder;
+
+ protected:
+  bool TakesLateFrameSteps() const override { return false; }
+};
+
+TEST_F(LifecycleTest, AComponentWithoutALateUpdateIsLeftOutOfTheLatePassOnly) {
+  LoadLevelAndSettle();
+  Find("A").AddComponent<EarlyRecorder>(journal, "e");
+  engine.RunFrames(2);
+
+  EXPECT_THAT(journal, ElementsAreArray<std::string>({"e:Create", "e:Enable", "e:Start", "a:Update", "b:Update",
+                                                      "e:Update", "a:LateUpdate", "b:LateUpdate", "a:Update",
+                                                      "b:Update", "e:Update", "a:LateUpdate", "b:LateUpdate"}));
+}
+
 struct Scenario {
   const char* name;
   std::function<void(LifecycleTest&)> act;
