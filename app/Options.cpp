@@ -83,7 +83,6 @@ void ReadLevels(ArgumentReader& reader, Options& options) {
   const std::size_t dots = text.find("..");
   if (dots == std::string_view::npos) {
     options.levels = ParseNumber(text, "--levels", 1);
-    options.levelRange = std::pair{*options.levels, *options.levels};
     return;
   }
   const int first = ParseNumber(text.substr(0, dots), "--levels", 1);
@@ -103,7 +102,7 @@ void CheckCombinations(const Options& options) {
   RequireTogether(options.replay.has_value(), !options.seed && !options.screen,
                   "--replay takes the seed and screen size of its recording: --seed and --screen cannot go with it");
   RequireTogether(options.levels.has_value(), options.autoplay || options.simulate, "--levels needs --autoplay");
-  RequireTogether(options.levelRange && !options.levels, options.simulate.has_value(),
+  RequireTogether(options.levelRange.has_value(), options.simulate.has_value(),
                   "--levels A..B needs --simulate");
   RequireTogether(options.jobs.has_value(), options.simulate.has_value(), "--jobs needs --simulate");
   RequireTogether(options.csv.has_value(), options.simulate.has_value(), "--csv needs --simulate");

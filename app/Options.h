@@ -27,8 +27,8 @@ struct Options {
   std::optional<int> levels;
   bool playReport = false;
   std::string skill = "perfect";  // the autoplay bot's, a BotSkill name
-  // The balance simulator: plays per level, the levels (first and last, from 1), parallel plays,
-  // and where its CSV and plot go.
+  // The balance simulator: plays per level, the levels (first and last, from 1; `levels` alone
+  // names one), parallel plays, and where its CSV and plot go.
   std::optional<int> simulate;
   std::optional<std::pair<int, int>> levelRange;
   std::optional<int> jobs;

@@ -64,15 +64,12 @@ void PlayReport::StopWatching() {
   }
   if (ShooterBase* shooter = shooter_.Get()) shooter->OnAttackFired.Remove(this, &PlayReport::Thrown);
   if (EnemiesController* roster = roster_.Get()) roster->OnEnemiesRegistered.Remove(this, &PlayReport::WatchEnemies);
-  for (const auto& health : enemyHealths_) {
-    if (health) health->OnDamaged.Remove(this, &PlayReport::EnemyDamaged);
-  }
+  ForgetEnemies();
   if (PlayerResourcesManager* wallet = wallet_.Get()) {
     for (std::size_t i = 0; i < rewardResources_.size(); ++i) {
       wallet->RemoveCallbackPers(rewardResources_[i], &lastValues_[i]);
     }
   }
-  enemyHealths_.clear();
   rewardResources_.clear();
   lastValues_.clear();
   outcome_.Reset();
@@ -82,11 +79,15 @@ void PlayReport::StopWatching() {
   wallet_.Reset();
 }
 
-void PlayReport::WatchEnemies() {
+void PlayReport::ForgetEnemies() {
   for (const auto& health : enemyHealths_) {
     if (health) health->OnDamaged.Remove(this, &PlayReport::EnemyDamaged);
   }
   enemyHealths_.clear();
+}
+
+void PlayReport::WatchEnemies() {
+  ForgetEnemies();
   for (const auto& enemy : roster_->RegisteredEnemies) {
     HealthSystemLogic::HealthSystem* health = enemy ? enemy->Health() : nullptr;
     if (health == nullptr) continue;

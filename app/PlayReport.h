@@ -35,6 +35,7 @@ class PlayReport {
   void WatchLoadedLevel(host::Scene& scene, host::LoadSceneMode mode);
   void StopWatching();
   void WatchEnemies();
+  void ForgetEnemies();
   void Thrown() { ++play_.thrown; }
   void EnemyDamaged(HealthAffectInfo& info);
   void Earned(std::size_t resource, int value);

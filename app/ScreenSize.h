@@ -8,6 +8,8 @@ struct ScreenSize {
 
   int width = 0;
   int height = 0;
+
+  bool operator==(const ScreenSize&) const = default;
 };
 
 // "720x1280"; nothing unless both sides are whole numbers from 1 to kLargestSide.

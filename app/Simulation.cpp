@@ -39,22 +39,28 @@ json ReadContentJson(const std::filesystem::path& file) {
   return document;
 }
 
-// The levels of the campaign, in order, and the coins each pays on a win: read from the content
-// the way the start scene's level manager lists them.
-std::vector<int> CampaignRewards(const std::filesystem::path& content) try {
+// Amounts by the resources' internal names, as the save keeps them.
+using Resources = std::map<std::string, int>;
+
+// The levels of the campaign, in order, and what each pays on a win: read from the content the
+// way the start scene's level manager lists them.
+std::vector<Resources> CampaignRewards(const std::filesystem::path& content) try {
   const json settings = ReadContentJson(content / "ProjectSettings.json");
   const json start = ReadContentJson(content / (settings.value("startScene", "") + ".json"));
-  std::vector<int> rewards;
+  std::vector<Resources> rewards;
   for (const json& object : start.value("scene", json::array())) {
     for (const json& component : object.value("components", json::array())) {
       if (component.value("$type", "") != "LevelManager") continue;
       for (const json& level : component.value("levelDatas", json::array())) {
         const json data = ReadContentJson(content / (level.get<std::string>() + ".json"));
-        int coins = 0;
+        Resources reward;
         for (const json& entry : data.value("reward", json::object()).value("resources", json::array())) {
-          if (entry.is_array() && entry.size() == 2 && entry[1].is_number_integer()) coins += entry[1].get<int>();
+          const bool paid = entry.is_array() && entry.size() == 2 && entry[0].is_string() && entry[1].is_number_integer();
+          if (!paid) continue;
+          const json resource = ReadContentJson(content / (entry[0].get<std::string>() + ".json"));
+          reward[resource.value("_nameInternal", "")] += entry[1].get<int>();
         }
-        rewards.push_back(coins);
+        rewards.push_back(std::move(reward));
       }
     }
   }
@@ -73,11 +79,18 @@ struct Play {
   std::string text;
 };
 
-// A returning player at `level` with the coins of every earlier level won, scrambled with the key
-// of the content's store settings as the game's own store would write it.
-void WriteSave(const std::filesystem::path& content, const std::filesystem::path& dataDir, int level, int coins) {
+// A returning player at `level` with the rewards of every earlier level won, scrambled with the
+// key of the content's store settings as the game's own store would write it.
+void WriteSave(const std::filesystem::path& content, const std::filesystem::path& dataDir, int level,
+               const Resources& owned) {
   std::filesystem::create_directories(dataDir / "Prog");
-  const json save = {{"resources", {{"_keyValues", {"coins"}}, {"_keys", {"coins"}}, {"_values", {coins}}}},
+  json names = json::array();
+  json amounts = json::array();
+  for (const auto& [name, amount] : owned) {
+    names.push_back(name);
+    amounts.push_back(amount);
+  }
+  const json save = {{"resources", {{"_keyValues", names}, {"_keys", names}, {"_values", amounts}}},
                      {"LevelData", {{"LevelIndex", level - 1}}},
                      {"Tutorial", {{"completed", {"battle", "shop"}}}}};
   const std::filesystem::path settingsFile = content / "builtin" / "StrongboxSettings.json";
@@ -171,9 +184,10 @@ void WriteReport(const std::filesystem::path& file, const std::string& text) {
 }  // namespace
 
 void RunSimulation(const Options& options) {
-  const std::vector<int> rewards = CampaignRewards(options.contentDir);
+  const std::vector<Resources> rewards = CampaignRewards(options.contentDir);
   const int count = static_cast<int>(rewards.size());
-  const auto [first, last] = options.levelRange.value_or(std::pair{1, count});
+  const auto [first, last] =
+      options.levelRange.value_or(options.levels ? std::pair{*options.levels, *options.levels} : std::pair{1, count});
   if (count == 0 || first < 1 || last > count) {
     throw AppError(ExitCode::BadOption,
                    fmt::format("--levels {}..{} is not a range of the campaign's levels, 1..{}", first, last, count));
@@ -183,14 +197,16 @@ void RunSimulation(const Options& options) {
   std::vector<Play> plays;
   const Scratch cleanUp{scratch, &plays};
   for (int level = first; level <= last; ++level) {
-    int coins = 0;
-    for (int earlier = 0; earlier + 1 < level; ++earlier) coins += rewards[static_cast<std::size_t>(earlier)];
+    Resources owned;
+    for (int earlier = 0; earlier + 1 < level; ++earlier) {
+      for (const auto& [name, amount] : rewards[static_cast<std::size_t>(earlier)]) owned[name] += amount;
+    }
     for (int seed = 1; seed <= *options.simulate; ++seed) {
       Play play;
       play.level = level;
       play.seed = static_cast<std::uint64_t>(seed);
       play.dataDir = scratch / fmt::format("{}-{}", level, seed);
-      WriteSave(options.contentDir, play.dataDir, level, coins);
+      WriteSave(options.contentDir, play.dataDir, level, owned);
       plays.push_back(std::move(play));
     }
   }

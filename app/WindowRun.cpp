@@ -104,8 +104,8 @@ void RunInWindow(const Options& options) {
   host::render::Window window(WindowOptionsFor(options, replay.get()));
   const ScreenSize drawable{window.DrawableWidth(), window.DrawableHeight()};
   // The recorded pointer positions are pixels of the recorded screen: on any other they miss.
-  const ScreenSize& recorded = replay ? replay->Header().screen : drawable;
-  if (drawable.width != recorded.width || drawable.height != recorded.height) {
+  if (replay && drawable != replay->Header().screen) {
+    const ScreenSize& recorded = replay->Header().screen;
     throw AppError(ExitCode::Failure,
                    fmt::format("The window could only be made {}x{}, not the {}x{} of the recording {}.",
                                drawable.width, drawable.height, recorded.width, recorded.height,

@@ -37,12 +37,14 @@ std::vector<LevelSummary> SummarizeByLevel(const std::vector<PlayResult>& plays)
     summary.level = level;
     summary.plays = static_cast<int>(levelPlays.size());
     std::vector<int> frames;
+    double totalFrames = 0.0;
     double coins = 0.0;
     double thrown = 0.0;
     double hits = 0.0;
     double healthOnWins = 0.0;
     for (const PlayResult* play : levelPlays) {
       frames.push_back(play->frames);
+      totalFrames += play->frames;
       coins += play->coinsEarned;
       thrown += play->thrown;
       hits += play->hits;
@@ -53,8 +55,6 @@ std::vector<LevelSummary> SummarizeByLevel(const std::vector<PlayResult>& plays)
     }
     const double n = summary.plays;
     summary.winRate = WinRate(summary.wins, summary.plays);
-    double totalFrames = 0.0;
-    for (const int f : frames) totalFrames += f;
     summary.meanSeconds = totalFrames / n / kFramesPerSecond;
     summary.p90Seconds = Percentile90(frames);
     summary.meanCoins = coins / n;

@@ -45,20 +45,7 @@ ParticlePass::ParticlePass(const GlApi& gl)
       program_(gl, kParticleVertexShader, kParticleFragmentShader),
       view_(program_.Uniform("uView")),
       projection_(program_.Uniform("uProjection")),
-      vertexArray_(MakeVertexArray(gl)),
-      instanceBuffer_(gl) {
-  gl.BindVertexArray(vertexArray_.Id());
-  gl.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.Id());
-  gl.EnableVertexAttribArray(0);
-  gl.VertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                         reinterpret_cast<const void*>(offsetof(Instance, x)));
-  gl.VertexAttribDivisor(0, 1);
-  gl.EnableVertexAttribArray(1);
-  gl.VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                         reinterpret_cast<const void*>(offsetof(Instance, r)));
-  gl.VertexAttribDivisor(1, 1);
-  gl.BindVertexArray(0);
-}
+      quads_(gl, sizeof(Instance), {{0, 4, offsetof(Instance, x)}, {1, 4, offsetof(Instance, r)}}) {}
 
 void ParticlePass::Collect(Engine& engine) {
   instances_.clear();
@@ -70,7 +57,7 @@ void ParticlePass::Collect(Engine& engine) {
       instances_.push_back({at.x, at.y, at.z, particle.size, c.r, c.g, c.b, c.a});
     }
   }
-  if (!instances_.empty()) instanceBuffer_.Upload(instances_.data(), instances_.size() * sizeof(Instance));
+  quads_.Upload(instances_.data(), instances_.size());
 }
 
 void ParticlePass::Draw(const SceneView& view) const {
@@ -78,12 +65,7 @@ void ParticlePass::Draw(const SceneView& view) const {
   program_.Use();
   gl_.UniformMatrix4fv(view_, 1, GL_FALSE, view.view.Data());
   gl_.UniformMatrix4fv(projection_, 1, GL_FALSE, view.projection.Data());
-  gl_.Enable(GL_DEPTH_TEST);
-  gl_.DepthMask(GL_FALSE);
-  gl_.BindVertexArray(vertexArray_.Id());
-  gl_.DrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(instances_.size()));
-  gl_.BindVertexArray(0);
-  gl_.DepthMask(GL_TRUE);
+  quads_.Draw();
 }
 
 }  // namespace host::render

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "host/render/GlObjects.h"
+#include "host/render/InstancedQuads.h"
 #include "host/render/SceneView.h"
 #include "host/render/ShaderProgram.h"
 
@@ -31,8 +31,7 @@ class ParticlePass {
   ShaderProgram program_;
   GLint view_;
   GLint projection_;
-  VertexArray vertexArray_;
-  StreamBuffer instanceBuffer_;
+  InstancedQuads quads_;
   std::vector<Instance> instances_;
 };
 

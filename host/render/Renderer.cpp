@@ -22,7 +22,12 @@ namespace host::render {
 
 struct Renderer::Passes {
   Passes(const GlApi& api, const RendererOptions& options)
-      : gl(api), font(options.fontFile, options.fontEmPixels), meshes(api), shadows(api), particles(api), ui(api, font) {}
+      : gl(api),
+        font(options.fontFile, options.fontEmPixels),
+        meshes(api),
+        shadows(api),
+        particles(api),
+        ui(api, font) {}
 
   void DrawCamera(Engine& engine, const Camera& camera) {
     // Each camera draws over the views before it.

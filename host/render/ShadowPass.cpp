@@ -47,20 +47,7 @@ ShadowPass::ShadowPass(const GlApi& gl)
     : gl_(gl),
       program_(gl, kShadowVertexShader, kShadowFragmentShader),
       viewProjection_(program_.Uniform("uViewProjection")),
-      vertexArray_(MakeVertexArray(gl)),
-      instanceBuffer_(gl) {
-  gl.BindVertexArray(vertexArray_.Id());
-  gl.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.Id());
-  gl.EnableVertexAttribArray(0);
-  gl.VertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                         reinterpret_cast<const void*>(offsetof(Instance, x)));
-  gl.VertexAttribDivisor(0, 1);
-  gl.EnableVertexAttribArray(1);
-  gl.VertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                         reinterpret_cast<const void*>(offsetof(Instance, alpha)));
-  gl.VertexAttribDivisor(1, 1);
-  gl.BindVertexArray(0);
-}
+      quads_(gl, sizeof(Instance), {{0, 4, offsetof(Instance, x)}, {1, 1, offsetof(Instance, alpha)}}) {}
 
 void ShadowPass::Collect(Engine& engine) {
   instances_.clear();
@@ -70,19 +57,14 @@ void ShadowPass::Collect(Engine& engine) {
     if (spot.alpha <= 0.0f || spot.radius <= 0.0f) continue;
     instances_.push_back({spot.centre.x, spot.centre.y + kLift, spot.centre.z, spot.radius, spot.alpha});
   }
-  if (!instances_.empty()) instanceBuffer_.Upload(instances_.data(), instances_.size() * sizeof(Instance));
+  quads_.Upload(instances_.data(), instances_.size());
 }
 
 void ShadowPass::Draw(const SceneView& view) const {
   if (instances_.empty()) return;
   program_.Use();
   gl_.UniformMatrix4fv(viewProjection_, 1, GL_FALSE, view.viewProjection.Data());
-  gl_.Enable(GL_DEPTH_TEST);
-  gl_.DepthMask(GL_FALSE);
-  gl_.BindVertexArray(vertexArray_.Id());
-  gl_.DrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(instances_.size()));
-  gl_.BindVertexArray(0);
-  gl_.DepthMask(GL_TRUE);
+  quads_.Draw();
 }
 
 }  // namespace host::render

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "host/render/GlObjects.h"
+#include "host/render/InstancedQuads.h"
 #include "host/render/SceneView.h"
 #include "host/render/ShaderProgram.h"
 
@@ -30,8 +30,7 @@ class ShadowPass {
   const GlApi& gl_;
   ShaderProgram program_;
   GLint viewProjection_;
-  VertexArray vertexArray_;
-  StreamBuffer instanceBuffer_;
+  InstancedQuads quads_;
   std::vector<Instance> instances_;
 };
 

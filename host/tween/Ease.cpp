@@ -39,10 +39,12 @@ float OutBounce(float t) {
   return kScale * t * t + 0.984375f;
 }
 
-float Curve(Ease ease, float t) {
+}  // namespace
+
+float EaseCurve(Ease ease, float t) {
   switch (ease) {
     case Ease::Unset:
-      return Curve(kLibraryDefaultEase, t);
+      return EaseCurve(kLibraryDefaultEase, t);
     case Ease::Linear:
       return t;
     case Ease::InSine:
@@ -119,9 +121,5 @@ float Curve(Ease ease, float t) {
   }
   return t;
 }
-
-}  // namespace
-
-float EaseCurve(Ease ease, float t) { return Curve(ease, t); }
 
 }  // namespace host::tween
