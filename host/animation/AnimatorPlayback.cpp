@@ -46,8 +46,9 @@ void AnimatorPlayback::Bind(const AnimatorController& controller, Transform& roo
       log.Error(fmt::format("Animator on '{}' finds no child '{}' to animate for '{}'", owner, channel.path,
                             controller.Path()));
     }
-    targets_.push_back({found, channel.property, 0, {}, {}});
+    targets_.push_back({found, found, channel.property, 0, {}, {}});
   }
+  checkedAt_ = Object::DestroyedCount();
   state_ = layout_->defaultState;
   time_ = 0.0f;
   blendTime_ = 0.0f;
@@ -88,7 +89,13 @@ inline void AnimatorPlayback::Pose(Transform& transform, const Target& target, V
   }
 }
 
+void AnimatorPlayback::CheckTargets() {
+  checkedAt_ = Object::DestroyedCount();
+  for (Target& target : targets_) target.live = target.transform.Get();
+}
+
 bool AnimatorPlayback::Advance(float deltaTime) {
+  if (Object::DestroyedCount() != checkedAt_) CheckTargets();
   const AnimatorState& state = controller_->states[static_cast<std::size_t>(state_)];
   const AnimationClip& clip = *state.clip;
   time_ = clip.ClipTime(time_ + deltaTime * state.speed);
@@ -97,7 +104,7 @@ bool AnimatorPlayback::Advance(float deltaTime) {
   const std::vector<std::size_t>& channels = layout_->curveChannels[static_cast<std::size_t>(state_)];
   for (std::size_t i = 0; i < channels.size(); ++i) {
     Target& target = targets_[channels[i]];
-    if (Transform* transform = target.transform.Get()) {
+    if (Transform* transform = target.live) {
       Pose(*transform, target, AnimationClip::Sample(clip.curves[i], time_, target.cursor), weight);
     }
   }

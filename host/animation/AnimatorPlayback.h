@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -33,12 +34,15 @@ class AnimatorPlayback {
   // channel keeps that curve's cursor.
   struct Target {
     Ref<Transform> transform;
+    Transform* live = nullptr;  // `transform` as of the last check, null once it is gone
     AnimatedProperty property = AnimatedProperty::LocalPosition;
     std::size_t cursor = 0;
     Vector3 fromValue;
     Quaternion fromRotation;
   };
   // Inline: it runs for every animated property of every unit each frame.
+  // Reads the handles again after any object has been destroyed since the last step.
+  void CheckTargets();
   static inline void Pose(Transform& transform, const Target& target, Vector3 value, float weight);
 
   const AnimatorController* controller_ = nullptr;
@@ -49,6 +53,7 @@ class AnimatorPlayback {
   float blendTime_ = 0.0f;
   float blendElapsed_ = 0.0f;
   bool ended_ = false;  // a held clip that has ended
+  std::uint32_t checkedAt_ = 0;  // `Object::DestroyedCount()` when the targets were checked
 };
 
 }  // namespace host

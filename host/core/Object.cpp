@@ -5,8 +5,13 @@ namespace host {
 Object::Object(std::string name) : name_(std::move(name)), lifetime_(std::make_shared<detail::Lifetime>()) {}
 
 Object::~Object() {
-  lifetime_->alive = false;
+  if (lifetime_->alive) MarkDestroyed();
   lifetime_->freed = true;
+}
+
+void Object::MarkDestroyed() {
+  lifetime_->alive = false;
+  destroyedCount_.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace host

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,16 +27,20 @@ class Object {
   int InstanceId() const { return instanceId_; }
   bool IsDestroyed() const { return !lifetime_->alive; }
   const std::shared_ptr<detail::Lifetime>& Lifetime() const { return lifetime_; }
+  // How many objects have been destroyed so far: a holder of many raw pointers checks its
+  // handles again only when this has moved, instead of touching every lifetime each frame.
+  static std::uint32_t DestroyedCount() { return destroyedCount_.load(std::memory_order_relaxed); }
 
  protected:
   explicit Object(std::string name = {});
   void SetInstanceId(int id) { instanceId_ = id; }
-  void MarkDestroyed() { lifetime_->alive = false; }
+  void MarkDestroyed();
 
  private:
   std::string name_;
   int instanceId_ = 0;
   std::shared_ptr<detail::Lifetime> lifetime_;
+  static inline std::atomic<std::uint32_t> destroyedCount_{0};
 };
 
 }  // namespace host

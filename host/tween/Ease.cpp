@@ -39,6 +39,19 @@ float OutBounce(float t) {
   return kScale * t * t + 0.984375f;
 }
 
+// sin(s * pi / 2) for -1 <= s <= 1 by its series, exact to float precision there: the sine
+// curves run for every animated part each frame, and their argument never needs reducing.
+float QuarterTurnSine(float s) {
+  const float x = s * (Mathf::Pi / 2.0f);
+  const float x2 = x * x;
+  constexpr float k3 = -1.0f / 6.0f;
+  constexpr float k5 = 1.0f / 120.0f;
+  constexpr float k7 = -1.0f / 5040.0f;
+  constexpr float k9 = 1.0f / 362880.0f;
+  constexpr float k11 = -1.0f / 39916800.0f;
+  return x * (1.0f + x2 * (k3 + x2 * (k5 + x2 * (k7 + x2 * (k9 + x2 * k11)))));
+}
+
 }  // namespace
 
 float EaseCurve(Ease ease, float t) {
@@ -48,11 +61,11 @@ float EaseCurve(Ease ease, float t) {
     case Ease::Linear:
       return t;
     case Ease::InSine:
-      return 1.0f - Mathf::Cos(t * Mathf::Pi / 2.0f);
+      return 1.0f - QuarterTurnSine(1.0f - t);
     case Ease::OutSine:
-      return Mathf::Sin(t * Mathf::Pi / 2.0f);
+      return QuarterTurnSine(t);
     case Ease::InOutSine:
-      return (1.0f - Mathf::Cos(Mathf::Pi * t)) / 2.0f;
+      return (1.0f - QuarterTurnSine(1.0f - 2.0f * t)) / 2.0f;
     case Ease::InQuad:
       return InPower(t, 2);
     case Ease::OutQuad:

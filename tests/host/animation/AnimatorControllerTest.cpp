@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/Engine.h"
 #include "host/animation/Animator.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Scene.h"
@@ -178,6 +179,20 @@ TEST_F(AnimatorControllerTest, AMissingChildIsReportedOnceAndTheRestStillPlays) 
   EXPECT_TRUE(game.log.Contains(host::LogLevel::Error,
                                 "Animator on 'Unit(Clone)' finds no child 'Body/ArmRight' to animate for 'anim/Unit'"));
   EXPECT_NEAR(unit.Transform().GetChild(0).LocalPosition().y, 0.5f, 1e-4f) << "Idle again after Wave";
+}
+
+// The animator keeps plain pointers to its parts between destructions; a part destroyed while
+// its clip plays must be dropped, not written to after it is freed.
+TEST_F(AnimatorControllerTest, APartDestroyedDuringPlayIsLeftAloneAndTheRestPlaysOn) {
+  host::Animator& animator = Unit();
+  Frames(1);
+  animator.SetTrigger("Wave");
+  Frames(1);
+  host::Destroy(arm->GameObject());
+  Frames(10);
+  EXPECT_NEAR(body->LocalPosition().y, 0.6f, 1e-4f) << "Idle again after Wave";
+  EXPECT_EQ(body->ChildCount(), 0u);
+  EXPECT_EQ(game.log.Count(host::LogLevel::Error), 0);
 }
 
 }  // namespace

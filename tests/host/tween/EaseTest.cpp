@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <numbers>
 
 #include "host/tween/Ease.h"
 
@@ -48,6 +50,19 @@ TEST(EaseTest, OutMirrorsInAndInOutIsPointSymmetric) {
       EXPECT_NEAR(Evaluate(family.inOut, 1.0f - t), 1.0f - Evaluate(family.inOut, t), 1e-5f);
     }
     EXPECT_NEAR(Evaluate(family.inOut, 0.5f), 0.5f, 1e-5f);
+  }
+}
+
+// The sine curves are computed by a series rather than the library's sine.
+TEST(EaseTest, SineCurvesFollowTheTrueSineThroughout) {
+  constexpr double kPi = std::numbers::pi;
+  for (int step = 1; step < 1000; ++step) {
+    const double t = step / 1000.0;
+    SCOPED_TRACE(t);
+    const auto at = [&](Ease ease) { return Evaluate(ease, static_cast<float>(t)); };
+    EXPECT_NEAR(at(Ease::InSine), 1.0 - std::cos(t * kPi / 2.0), 3e-7);
+    EXPECT_NEAR(at(Ease::OutSine), std::sin(t * kPi / 2.0), 3e-7);
+    EXPECT_NEAR(at(Ease::InOutSine), (1.0 - std::cos(t * kPi)) / 2.0, 3e-7);
   }
 }
 
