@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "app/InputRecording.h"
-#include "host/render/PointerQueue.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ int FrameRun::Run() {
     ++frame;
     if (recorder_ != nullptr) recorder_->Write(frame, events_);
     LogEvents(frame);
-    for (const auto& event : events_) host::render::QueuePointerEvent(pointers, event);
+    for (const auto& event : events_) pointers.Queue(event);
     engine_.Tick(pace_.NextFrameSeconds());
     pace_.FrameDone(frame);
   }

@@ -112,6 +112,8 @@ void CheckCombinations(const Options& options) {
   RequireTogether(options.playReport, options.autoplay, "--play-report needs --autoplay");
   RequireTogether(options.skill != "perfect", options.autoplay || options.simulate.has_value(),
                   "--skill needs --autoplay or --simulate");
+  RequireTogether(options.watch, !options.headless && !options.record && !options.replay && !options.simulate,
+                  "--watch restarts the level in a window: it cannot go with --headless, --record, --replay or --simulate");
   RequireTogether(options.validate, !options.printSave, "--validate and --print-save cannot go together");
   RequireTogether(options.headless, options.frames || options.replay || options.autoplay,
                   "--headless needs --frames N, --replay FILE or --autoplay to know when to end");
@@ -171,6 +173,8 @@ Options ParseOptions(std::span<const char* const> arguments) {
       }
     } else if (option == "--play-report") {
       options.playReport = true;
+    } else if (option == "--watch") {
+      options.watch = true;
     } else if (option == "--validate") {
       options.validate = true;
     } else if (option == "--print-save") {
@@ -217,6 +221,9 @@ Plays Lanethrow in a window, or runs it headless.
   --fps N             in a window: show at most N frames a second, 1 to 1000 (default: the
                       display's refresh rate, else 60)
   --fast              in a window: frames of 1/60 s, as fast as possible
+  --watch             in a window: when a content file changes, check the content and play the
+                      running level again on the new files; a file with errors is shown on screen
+                      and in the log, and the level goes on as it was
   --validate          check every content file and print each error on its own line
   --print-save        print the save record as plain JSON and exit
   --log-level LEVEL   debug, info, warning or error (default info); for the console and the

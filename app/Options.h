@@ -34,6 +34,8 @@ struct Options {
   std::optional<int> jobs;
   std::optional<std::filesystem::path> csv;
   std::optional<std::filesystem::path> plot;
+  // In a window: a fresh session on the new content whenever a content file changes.
+  bool watch = false;
   bool validate = false;
   bool printSave = false;
   bool help = false;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -9,6 +10,7 @@
 
 #include "app/AppError.h"
 #include "app/Autoplay.h"
+#include "app/ContentWatch.h"
 #include "app/FrameDeadline.h"
 #include "app/PresentWaitCheck.h"
 #include "app/RunSession.h"
@@ -92,17 +94,15 @@ host::render::WindowOptions WindowOptionsFor(const Options& options, const Repla
   return windowOptions;
 }
 
-}  // namespace
-
-void RunInWindow(const Options& options) {
-  std::unique_ptr<ReplayInput> replay;
-  if (options.replay) replay = std::make_unique<ReplayInput>(*options.replay);
-  const std::uint64_t seed = replay ? replay->Header().seed : options.seed.value_or(std::random_device{}());
+// One session in the window, the first one opening it. True when content changed under --watch
+// and the level is to be played again in a fresh session.
+bool PlaySession(const Options& options, std::optional<host::render::Window>& window, ReplayInput* replay,
+                 std::uint64_t seed) {
   GameSession session(options, GameEngineOptions(options, seed));
   session.StartLogFile();
   host::Engine& engine = session.Engine();
-  host::render::Window window(WindowOptionsFor(options, replay.get()));
-  const ScreenSize drawable{window.DrawableWidth(), window.DrawableHeight()};
+  if (!window) window.emplace(WindowOptionsFor(options, replay));
+  const ScreenSize drawable{window->DrawableWidth(), window->DrawableHeight()};
   // The recorded pointer positions are pixels of the recorded screen: on any other they miss.
   if (replay && drawable != replay->Header().screen) {
     const ScreenSize& recorded = replay->Header().screen;
@@ -111,12 +111,30 @@ void RunInWindow(const Options& options) {
                                drawable.width, drawable.height, recorded.width, recorded.height,
                                options.replay->string()));
   }
-  host::render::Renderer renderer(engine, window);
+  host::render::Renderer renderer(engine, *window);
   std::unique_ptr<InputSource> autoplay;
   if (options.autoplay) {
     autoplay = MakeAutoplayInput(engine, options.levels, options.playReport, *BotSkill::Named(options.skill));
   }
-  WindowInput input(engine, window, replay ? static_cast<InputSource*>(replay.get()) : autoplay.get());
-  WindowPace pace(engine, options, window, renderer);
-  RunSession(session, input, pace, options, replay ? replay->Header() : RecordingHeader{seed, drawable});
+  WindowInput input(engine, *window, replay ? static_cast<InputSource*>(replay) : autoplay.get());
+  WindowPace pace(engine, options, *window, renderer);
+  const RecordingHeader header = replay ? replay->Header() : RecordingHeader{seed, drawable};
+  if (!options.watch) {
+    RunSession(session, input, pace, options, header);
+    return false;
+  }
+  ContentWatch watch(engine, options, input);
+  RunSession(session, watch, pace, options, header);
+  return watch.RestartAsked();
+}
+
+}  // namespace
+
+void RunInWindow(const Options& options) {
+  std::unique_ptr<ReplayInput> replay;
+  if (options.replay) replay = std::make_unique<ReplayInput>(*options.replay);
+  const std::uint64_t seed = replay ? replay->Header().seed : options.seed.value_or(std::random_device{}());
+  std::optional<host::render::Window> window;
+  while (PlaySession(options, window, replay.get(), seed)) {
+  }
 }

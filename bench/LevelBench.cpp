@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kLargestLevel = 5;  // Level006: five lanes, six enemies and the most specials
+constexpr int kLargestLevel = 22;  // Level023: six lanes of five cells, nine enemies
 
 std::unique_ptr<host::content::FileSource> ShippedContent() {
   return std::make_unique<host::content::FolderSource>(LANETHROW_CONTENT_DIR);
@@ -28,7 +28,6 @@ void LoadAndWait(host::Engine& engine, int level) {
   Levels(engine).OnLevelStart.Remove(&loaded);
 }
 
-constexpr int kLevelCount = 6;
 // A minute of play: longer than a shipped level lasts when it can be won or lost.
 constexpr int kFramesPerLevel = 3600;
 
@@ -49,7 +48,8 @@ void BM_LevelFrame(benchmark::State& state) {
   // Owned projectiles, so that their buttons are on the game screen.
   auto& wallet = *game.engine.Scenes().FindObjectOfType<PlayerResourcesManager>();
   for (const char* projectile : {"stunStone", "fireStone", "fanStone", "bomb"}) wallet.SetValuePers(projectile, 5);
-  for (int level = 0; level < kLevelCount; ++level) {
+  const int levelCount = static_cast<int>(Levels(game.engine).levelDatas.size());
+  for (int level = 0; level < levelCount; ++level) {
     LoadEndless(game, level);
     for (int frame = 0; frame < kFramesPerLevel; ++frame) game.FingerFrame();
   }
@@ -61,7 +61,7 @@ void BM_LevelFrame(benchmark::State& state) {
     if (frame == kFramesPerLevel) {
       state.PauseTiming();
       report.Pause();
-      level = (level + 1) % kLevelCount;
+      level = (level + 1) % levelCount;
       frame = 0;
       LoadEndless(game, level);
       report.Resume();

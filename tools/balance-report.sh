@@ -32,5 +32,14 @@ mkdir -p docs/balance
     printf 'Simulated in %.1f s on %s processors (`%s --simulate %s --jobs %s --skill %s`).\n' \
       "$(echo "$end - $start" | bc)" "$CORES" "lanethrow" "$PLAYS" "$CORES" "$skill"
   done
+  echo
+  echo "## Coins and the shop"
+  echo
+  echo "What the typical player earns in a level (a win's reward, or the part of it a defeat pays) against"
+  echo "the shop's prices (\`tools/campaign/shop-fit.py\`):"
+  echo
+  echo '```'
+  tools/campaign/shop-fit.py docs/balance/typical.csv
+  echo '```'
 } > "$out"
 echo "Wrote $out"

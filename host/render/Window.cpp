@@ -8,7 +8,6 @@
 #include "host/Engine.h"
 #include "host/platform/Screen.h"
 #include "host/render/GlApi.h"
-#include "host/render/PointerQueue.h"
 #include "host/render/SdlPointerEvents.h"
 
 namespace host::render {
@@ -90,7 +89,7 @@ bool Window::PollEvents(Engine& engine) {
   auto& pointers = engine.Service<ui::PointerInput>();
   polledPointerEvents_.clear();
   const bool open = PollEvents(engine, polledPointerEvents_);
-  for (const ui::PointerInputEvent& event : polledPointerEvents_) QueuePointerEvent(pointers, event);
+  for (const ui::PointerInputEvent& event : polledPointerEvents_) pointers.Queue(event);
   return open;
 }
 

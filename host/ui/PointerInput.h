@@ -37,6 +37,8 @@ class PointerInput {
   void QueuePointerDown(int pointerId, Vector2 position) { Queue({PointerAction::Down, pointerId, position}); }
   void QueuePointerMove(int pointerId, Vector2 position) { Queue({PointerAction::Move, pointerId, position}); }
   void QueuePointerUp(int pointerId, Vector2 position) { Queue({PointerAction::Up, pointerId, position}); }
+  // Hands an event to the input for its next frame.
+  void Queue(const PointerInputEvent& event);
 
   bool MultiTouchEnabled() const { return multiTouchEnabled_; }
   void SetMultiTouchEnabled(bool enabled) { multiTouchEnabled_ = enabled; }
@@ -46,7 +48,6 @@ class PointerInput {
  private:
   friend class EventSystem;
 
-  void Queue(const PointerInputEvent& event);
   void Deliver();
   void Register(EventSystem& eventSystem);
   void Unregister(EventSystem& eventSystem);

@@ -56,7 +56,7 @@ TEST_F(LanethrowAppTest, HelpListsEveryOptionAndEndsWell) {
   for (const char* option : {"--data-dir", "--content", "--headless", "--screen", "--seed", "--frames", "--record",
                              "--replay", "--autoplay", "--levels", "--validate", "--print-save", "--screenshot",
                              "--fps", "--fast", "--log-level", "--help", "--play-report", "--simulate", "--jobs",
-                             "--csv", "--plot", "--skill"}) {
+                             "--csv", "--plot", "--skill", "--watch"}) {
     EXPECT_THAT(result.out, HasSubstr(option));
   }
 }
@@ -277,6 +277,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadOptionCase{"HeadlessFps", {"--headless", "--frames", "2", "--fps", "30"}, "--fps needs a window"},
         BadOptionCase{"HeadlessFast", {"--headless", "--frames", "2", "--fast"}, "--fast needs a window"},
         BadOptionCase{"FpsAndFast", {"--fps", "30", "--fast"}, "--fps and --fast cannot go together"},
+        BadOptionCase{"HeadlessWatch", {"--headless", "--frames", "2", "--watch"}, "--watch restarts the level in a window"},
+        BadOptionCase{"WatchedRecording", {"--watch", "--record", "a.rec"}, "--watch restarts the level in a window"},
         BadOptionCase{"ReplayWithSeed",
                       {"--headless", "--replay", "a.rec", "--seed", "3"},
                       "--seed and --screen cannot go with it"}),

@@ -57,7 +57,7 @@ TEST_F(ShippedGameTest, TheBotWinsTheFirstThreeLevelsAndSpendsWhatItWonInTheShop
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out, "Level 1: won\nLevel 2: won\nLevel 3: won\n");
   EXPECT_EQ(Save()["LevelData"]["LevelIndex"], 3);
-  EXPECT_EQ(Saved("coins"), 10 + 15 + 20 - 2 * 10) << "the rewards of three levels less two stun stones";
+  EXPECT_EQ(Saved("coins"), 10 + 12 + 12 - 2 * 10) << "the rewards of three levels less two stun stones";
   EXPECT_EQ(Saved("stunStone"), 0) << "each was thrown";
   const std::string log = app_test::ReadFile(Data() / "lanethrow.log");
   const auto count = [&log](const std::string& line) {

@@ -70,7 +70,7 @@ TEST_F(SimulationTest, AStrongPlayerWinsMoreThanATypicalOneAndThePerfectBotMost)
   std::vector<int> wins;
   for (const char* skill : {"typical", "strong", "perfect"}) {
     const std::filesystem::path csv = app.Folder() / (std::string(skill) + ".csv");
-    const auto result = Simulate({"12", "--levels", "5", "--skill", skill, "--csv", csv.string()});
+    const auto result = Simulate({"12", "--levels", "17", "--skill", skill, "--csv", csv.string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     wins.push_back(WinsIn(app_test::ReadFile(csv)));
   }
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
     Options, BadSimulationTest,
     ::testing::Values(
         BadSimulationCase{"LevelsPastTheCampaign", {"--simulate", "2", "--levels", "5..40"},
-                          "--levels 5..40 is not a range of the campaign's levels, 1..6"},
+                          "--levels 5..40 is not a range of the campaign's levels, 1..24"},
         BadSimulationCase{"LevelsBackwards", {"--simulate", "2", "--levels", "3..1"},
                           "--levels A..B needs A no greater than B, not '3..1'"},
         BadSimulationCase{"LevelZero", {"--simulate", "2", "--levels", "0..2"},

@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int kFourLaneLevel = 3;
+constexpr int kFourLaneLevel = 4;
 
-// A charge held over the player's lane of the shipped fourth level, which has four enemy lanes.
+// A charge held over the player's lane of the shipped fifth level, which has four enemy lanes.
 class LandingGuide : public ::testing::Test {
  protected:
   void SetUp() override {
