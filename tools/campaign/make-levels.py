@@ -7,7 +7,10 @@ scene (camera, player, windows, wiring, a tutorial) comes from the level's own s
 exists, otherwise from the level before it without its tutorial, so running this again changes
 nothing but what levels.json changed. It also writes the level list of the start scene.
 
-    tools/campaign/make-levels.py [--content DIR] [--levels FILE]
+    tools/campaign/make-levels.py [--content DIR] [--levels FILE] [--check]
+
+With --check it writes nothing and fails, naming them, when files differ from what it would
+write: a level file edited by hand that levels.json does not say.
 """
 import argparse
 import json
@@ -32,10 +35,15 @@ def read_json(path):
         return json.load(file)
 
 
-def write_json(path, value):
+def write_json(path, value, stale):
+    """Writes `value` to `path` unless it holds it already; with `stale` a list, only notes it there."""
     text = json.dumps(value, indent=2) + "\n"
-    if not path.exists() or path.read_text(encoding="utf-8") != text:
+    if path.exists() and path.read_text(encoding="utf-8") == text:
+        return
+    if stale is None:
         path.write_text(text, encoding="utf-8")
+    else:
+        stale.append(str(path))
 
 
 def component(scene, type_name):
@@ -142,7 +150,9 @@ def main():
     root = pathlib.Path(__file__).resolve().parents[2]
     parser.add_argument("--content", type=pathlib.Path, default=root / "content")
     parser.add_argument("--levels", type=pathlib.Path, default=root / "tools/campaign/levels.json")
+    parser.add_argument("--check", action="store_true", help="write nothing; fail if any file would change")
     args = parser.parse_args()
+    stale = [] if args.check else None
     levels = read_json(args.levels)["levels"]
     scenes = args.content / "scenes"
     base = None
@@ -151,8 +161,8 @@ def main():
         try:
             own = read_json(scene_path) if scene_path.exists() else None
             scene = build_scene(own if own is not None else base, level, drop_tutorials=own is None)
-            write_json(scene_path, scene)
-            write_json(args.content / "levels" / f"Level{index:03d}.json", build_level_data(level, index))
+            write_json(scene_path, scene, stale)
+            write_json(args.content / "levels" / f"Level{index:03d}.json", build_level_data(level, index), stale)
         except (LevelError, KeyError) as error:
             sys.exit(f"{args.levels}: level {index}: {error}")
         base = scene
@@ -160,8 +170,10 @@ def main():
     start = read_json(start_path)
     _, manager = component(start, "LevelManager")
     manager["levelDatas"] = [f"levels/Level{i:03d}" for i in range(1, len(levels) + 1)]
-    write_json(start_path, start)
-    print(f"Wrote {len(levels)} levels")
+    write_json(start_path, start, stale)
+    if stale:
+        sys.exit("These files differ from what tools/campaign/levels.json makes of them:\n  " + "\n  ".join(stale))
+    print(f"{'Checked' if args.check else 'Wrote'} {len(levels)} levels")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/GameTypes.h"
 #include "host/content/AssetDatabase.h"
 #include "host/content/ProjectSettings.h"
@@ -8,6 +10,7 @@
 #include "host/content/TypeRegistry.h"
 #include "host/content/Validator.h"
 #include "host/di/ProjectContext.h"
+#include "support/ShippedLevelList.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -40,6 +43,17 @@ TEST_F(ShippedContentTest, StartSceneOfTheProjectSettingsLoads) {
   ASSERT_NE(engine.Scenes().ActiveScene(), nullptr);
   EXPECT_EQ(engine.Scenes().ActiveScene()->Path(), settings.StartScene());
   EXPECT_EQ(fixture.log.Count(host::LogLevel::Error), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The campaign a player goes through: two dozen levels, the widest of five lanes or more.
+TEST(ShippedCampaignTest, HasTwentyFourLevelsOneOfThemOfFiveLanesOrMore) {
+  const std::vector<test::ShippedLevel> levels = test::ShippedLevels();
+  EXPECT_EQ(levels.size(), 24u);
+  EXPECT_TRUE(std::any_of(levels.begin(), levels.end(), [](const test::ShippedLevel& level) { return level.lanes >= 5; }));
 }
 
 }  // namespace
