@@ -1,8 +1,10 @@
 #pragma once
 
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -29,26 +31,37 @@ void VisitComponents(const nlohmann::json& object, const Visit& visit) {
   for (const auto& child : object.value("children", nlohmann::json::array())) VisitComponents(child, visit);
 }
 
-inline std::vector<ShippedLevel> ShippedLevels() {
-  std::vector<std::string> levelAssets;
-  const nlohmann::json start = ReadShippedContent("scenes/Start");
-  for (const auto& object : start["scene"]) {
-    VisitComponents(object, [&](const nlohmann::json& component) {
-      if (component.value("$type", "") == "LevelManager") levelAssets = component["levelDatas"].get<std::vector<std::string>>();
-    });
-  }
-  std::vector<ShippedLevel> levels;
-  for (const std::string& asset : levelAssets) {
-    const auto scene = ReadShippedContent(asset)["gameScene"]["scenePath"].get<std::string>();
-    int lanes = 0;
-    const nlohmann::json level = ReadShippedContent(scene);
-    for (const auto& object : level["scene"]) {
+// The lane count of a level scene, found in its text: a full parse of every level in every test
+// process costs a second a process under the sanitizers.
+inline int LanesCountOf(const std::string& scenePath) {
+  std::ifstream file(std::string(LANETHROW_CONTENT_DIR) + "/" + scenePath + ".json");
+  if (!file) throw std::runtime_error("no shipped content file " + scenePath);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  constexpr std::string_view kKey = "\"lanesCount\"";
+  const std::size_t key = text.find(kKey);
+  if (key == std::string::npos) return 5;
+  const std::size_t colon = text.find(':', key + kKey.size());
+  return std::stoi(text.substr(colon + 1, 16));
+}
+
+inline const std::vector<ShippedLevel>& ShippedLevels() {
+  static const std::vector<ShippedLevel> levels = [] {
+    std::vector<std::string> levelAssets;
+    const nlohmann::json start = ReadShippedContent("scenes/Start");
+    for (const auto& object : start["scene"]) {
       VisitComponents(object, [&](const nlohmann::json& component) {
-        if (component.value("$type", "") == "EnemyLaneDefiner") lanes = component.value("lanesCount", 5);
+        if (component.value("$type", "") == "LevelManager") {
+          levelAssets = component["levelDatas"].get<std::vector<std::string>>();
+        }
       });
     }
-    levels.push_back({static_cast<int>(levels.size()), lanes});
-  }
+    std::vector<ShippedLevel> found;
+    for (const std::string& asset : levelAssets) {
+      const auto scene = ReadShippedContent(asset)["gameScene"]["scenePath"].get<std::string>();
+      found.push_back({static_cast<int>(found.size()), LanesCountOf(scene)});
+    }
+    return found;
+  }();
   return levels;
 }
 

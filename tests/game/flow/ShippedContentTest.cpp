@@ -51,7 +51,7 @@ namespace {
 
 // The campaign a player goes through: two dozen levels, the widest of five lanes or more.
 TEST(ShippedCampaignTest, HasTwentyFourLevelsOneOfThemOfFiveLanesOrMore) {
-  const std::vector<test::ShippedLevel> levels = test::ShippedLevels();
+  const std::vector<test::ShippedLevel>& levels = test::ShippedLevels();
   EXPECT_EQ(levels.size(), 24u);
   EXPECT_TRUE(std::any_of(levels.begin(), levels.end(), [](const test::ShippedLevel& level) { return level.lanes >= 5; }));
 }
