@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/analytics/AnalyticsTypes.h"
 #include "game/battle/BattleTypes.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/flow/FlowTypes.h"
@@ -19,4 +20,5 @@ void RegisterGameTypes(host::content::TypeRegistry& registry) {
   RegisterBattleTypes(registry);
   RegisterEconomyTypes(registry);
   RegisterTutorialTypes(registry);
+  RegisterAnalyticsTypes(registry);
 }

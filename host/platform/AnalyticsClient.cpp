@@ -38,6 +38,12 @@ std::filesystem::path AnalyticsClient::EventsFile() const {
   return engine_.Service<PersistentData>().Path() / "analytics" / "events.jsonl";
 }
 
+void AnalyticsClient::Initialize() {
+  if (initialized_) return;
+  initialized_ = true;
+  engine_.Log().Info(fmt::format("Analytics: progression events go to {}.", EventsFile().string()));
+}
+
 void AnalyticsClient::SendProgressionEvent(ProgressionStatus status, std::string_view progressionName) {
   const std::string line = EventLine(status, progressionName);
   engine_.Log().Info("Analytics progression event: " + line);

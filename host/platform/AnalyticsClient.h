@@ -19,6 +19,11 @@ class AnalyticsClient {
  public:
   explicit AnalyticsClient(Engine& engine) : engine_(engine) {}
 
+  // Says where the events go. Events sent before it are written all the same: the desktop client
+  // needs no connection.
+  void Initialize();
+  bool IsInitialized() const { return initialized_; }
+
   void SendProgressionEvent(ProgressionStatus status, std::string_view progressionName);
 
   // analytics/events.jsonl in the persistent data folder.
@@ -26,6 +31,7 @@ class AnalyticsClient {
 
  private:
   Engine& engine_;
+  bool initialized_ = false;
 };
 
 }  // namespace host

@@ -4,10 +4,16 @@ namespace host {
 
 class Engine;
 
-// How this program was built and where it runs. A built release reports neither flag; the
+// How this program was built (its version too) and where it runs. A built release reports neither flag; the
 // development flag comes from the build, and tests may set both.
 class BuildFlags {
  public:
+#ifdef LANETHROW_VERSION
+  static constexpr const char* kVersion = LANETHROW_VERSION;
+#else
+  static constexpr const char* kVersion = "unversioned";
+#endif
+
   explicit BuildFlags(Engine&) {}
 
   bool IsDevelopmentBuild() const { return developmentBuild_; }
