@@ -115,6 +115,8 @@ void CheckCombinations(const Options& options) {
   RequireTogether(options.watch, !options.headless && !options.record && !options.replay && !options.simulate,
                   "--watch restarts the level in a window: it cannot go with --headless, --record, --replay or --simulate");
   RequireTogether(options.validate, !options.printSave, "--validate and --print-save cannot go together");
+  RequireTogether(options.analyticsReport, !options.validate && !options.printSave,
+                  "--analytics-report cannot go with --validate or --print-save");
   RequireTogether(options.headless, options.frames || options.replay || options.autoplay,
                   "--headless needs --frames N, --replay FILE or --autoplay to know when to end");
 }
@@ -179,6 +181,8 @@ Options ParseOptions(std::span<const char* const> arguments) {
       options.validate = true;
     } else if (option == "--print-save") {
       options.printSave = true;
+    } else if (option == "--analytics-report") {
+      options.analyticsReport = true;
     } else if (option == "--log-level") {
       options.logLevel = ParseLogLevel(reader.ValueOf(option));
     } else {
@@ -226,6 +230,8 @@ Plays Lanethrow in a window, or runs it headless.
                       and in the log, and the level goes on as it was
   --validate          check every content file and print each error on its own line
   --print-save        print the save record as plain JSON and exit
+  --analytics-report  print, per level, the starts, completions, failures, restarts and the
+                      completion rate that analytics/events.jsonl in the data folder holds
   --log-level LEVEL   debug, info, warning or error (default info); for the console and the
                       log file of the last run (lanethrow.log in the data folder)
   --help              print this text and exit

@@ -38,6 +38,7 @@ struct Options {
   bool watch = false;
   bool validate = false;
   bool printSave = false;
+  bool analyticsReport = false;
   bool help = false;
   host::LogLevel logLevel = host::LogLevel::Info;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/AnalyticsReport.h"
 #include "app/AppError.h"
 #include "app/ContentCheck.h"
 #include "app/HeadlessRun.h"
@@ -36,6 +37,8 @@ ExitCode Run(const Options& options) {
     return ValidateContent(options);
   } else if (options.printSave) {
     PrintSave(options);
+  } else if (options.analyticsReport) {
+    PrintAnalyticsReport(options);
   } else if (options.simulate) {
     RunSimulation(options);
   } else if (options.headless) {

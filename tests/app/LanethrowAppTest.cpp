@@ -56,7 +56,7 @@ TEST_F(LanethrowAppTest, HelpListsEveryOptionAndEndsWell) {
   for (const char* option : {"--data-dir", "--content", "--headless", "--screen", "--seed", "--frames", "--record",
                              "--replay", "--autoplay", "--levels", "--validate", "--print-save", "--screenshot",
                              "--fps", "--fast", "--log-level", "--help", "--play-report", "--simulate", "--jobs",
-                             "--csv", "--plot", "--skill", "--watch"}) {
+                             "--csv", "--plot", "--skill", "--watch", "--analytics-report"}) {
     EXPECT_THAT(result.out, HasSubstr(option));
   }
 }
