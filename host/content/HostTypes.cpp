@@ -6,6 +6,8 @@
 #include "host/content/ProjectSettings.h"
 #include "host/graphics/BlobShadow.h"
 #include "host/graphics/MeshRenderer.h"
+#include "host/graphics/SpriteRenderer.h"
+#include "host/graphics/WorldText.h"
 #include "host/particles/ParticleEffect.h"
 #include "host/physics/PhysicsTypes.h"
 #include "host/tween/TweenTypes.h"
@@ -20,6 +22,8 @@ void RegisterHostTypes(TypeRegistry& registry) {
   CameraFit::RegisterType(registry);
   BlobShadow::RegisterType(registry);
   MeshRenderer::RegisterType(registry);
+  SpriteRenderer::RegisterType(registry);
+  WorldText::RegisterType(registry);
   ParticleEffect::RegisterType(registry);
   physics::RegisterPhysicsTypes(registry);
   tween::RegisterTweenTypes(registry);

@@ -16,6 +16,7 @@
 #include "host/render/ParticlePass.h"
 #include "host/render/ShadowPass.h"
 #include "host/render/UiPass.h"
+#include "host/render/WorldPass.h"
 #include "host/render/Window.h"
 
 namespace host::render {
@@ -27,7 +28,9 @@ struct Renderer::Passes {
         meshes(api),
         shadows(api),
         particles(api),
-        ui(api, font) {}
+        textures(api, font),
+        world(api, font, textures),
+        ui(api, font, textures) {}
 
   void DrawCamera(Engine& engine, const Camera& camera) {
     // Each camera draws over the views before it.
@@ -38,6 +41,8 @@ struct Renderer::Passes {
     shadows.Draw(view);
     meshes.Draw(engine, view, MeshPass::Batch::Translucent);
     particles.Draw(view);
+    const Transform& eye = camera.Transform();
+    world.Draw(engine, view, {eye.Position(), eye.Forward(), eye.Right(), eye.Up()});
   }
 
   const GlApi& gl;
@@ -45,6 +50,8 @@ struct Renderer::Passes {
   MeshPass meshes;
   ShadowPass shadows;
   ParticlePass particles;
+  SpriteTextures textures;
+  WorldPass world;
   UiPass ui;
 };
 

@@ -36,30 +36,17 @@ void main() {
 }
 )";
 
-constexpr std::uint8_t kWhitePixel[] = {255, 255, 255, 255};
-
-Texture MakeGlyphTexture(const GlApi& gl, const FontAtlas& font) {
-  Texture texture = MakeTexture(gl, FontAtlas::kAtlasSize, FontAtlas::kAtlasSize, GL_RED, font.Coverage().data());
-  // Coverage becomes the alpha of white, so glyphs take the text's colour like any other quad.
-  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
-  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
-  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
-  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
-  return texture;
-}
-
 }  // namespace
 
-UiPass::UiPass(const GlApi& gl, const FontAtlas& font)
+UiPass::UiPass(const GlApi& gl, const FontAtlas& font, SpriteTextures& textures)
     : gl_(gl),
       font_(font),
+      textures_(textures),
       program_(gl, kUiVertexShader, kUiFragmentShader),
       projection_(program_.Uniform("uProjection")),
       texture_(program_.Uniform("uTexture")),
       vertexArray_(MakeVertexArray(gl)),
-      vertexBuffer_(gl),
-      white_(MakeTexture(gl, 1, 1, GL_RGBA, kWhitePixel)),
-      glyphs_(MakeGlyphTexture(gl, font)) {
+      vertexBuffer_(gl) {
   gl.BindVertexArray(vertexArray_.Id());
   gl.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Id());
   const auto attribute = [&gl](GLuint index, GLint size, std::size_t offset) {
@@ -103,7 +90,7 @@ void UiPass::Draw(Engine& engine, int width, int height) {
 
 void UiPass::AddImage(const ui::Image& image, float alpha) {
   image.VisibleParts(imageParts_);
-  const GLuint texture = image.sprite != nullptr ? TextureOf(*image.sprite) : white_.Id();
+  const GLuint texture = image.sprite != nullptr ? textures_.Of(*image.sprite) : textures_.White();
   Color color = image.color;
   color.a = alpha;
   const Matrix4x4 toScreen = image.Transform().LocalToWorldMatrix();
@@ -124,9 +111,9 @@ void UiPass::AddText(const ui::Text& text, float alpha) {
   for (const TextQuad& quad : textQuads_) {
     const Corners uv{quad.u0, quad.v0, quad.u1, quad.v1};
     if (quad.sprite != nullptr) {
-      AddQuad(toScreen, quad.rect, uv, spriteColor, TextureOf(*quad.sprite));
+      AddQuad(toScreen, quad.rect, uv, spriteColor, textures_.Of(*quad.sprite));
     } else {
-      AddQuad(toScreen, quad.rect, uv, glyphColor, glyphs_.Id());
+      AddQuad(toScreen, quad.rect, uv, glyphColor, textures_.Glyphs());
     }
   }
 }
@@ -148,15 +135,6 @@ void UiPass::AddQuad(const Matrix4x4& toScreen, const ui::Rect& rect, Corners uv
   } else {
     batches_.push_back({texture, first, 6});
   }
-}
-
-GLuint UiPass::TextureOf(const ui::Sprite& sprite) {
-  if (const auto found = sprites_.find(&sprite); found != sprites_.end()) return found->second.Id();
-  if (sprite.Width() <= 0 || sprite.Height() <= 0) return white_.Id();
-  const Texture& made =
-      sprites_.emplace(&sprite, MakeTexture(gl_, sprite.Width(), sprite.Height(), GL_RGBA, sprite.texture.rgba.data()))
-          .first->second;
-  return made.Id();
 }
 
 }  // namespace host::render

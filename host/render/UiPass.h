@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "host/math/Color.h"
@@ -8,6 +7,7 @@
 #include "host/render/FontAtlas.h"
 #include "host/render/GlObjects.h"
 #include "host/render/ShaderProgram.h"
+#include "host/render/SpriteTextures.h"
 #include "host/render/TextLayout.h"
 #include "host/ui/DrawList.h"
 #include "host/ui/Image.h"
@@ -25,11 +25,10 @@ class Text;
 namespace host::render {
 
 // Draws the UI overlay of an engine in the host UI's drawing order: images (colour, sprite, fill) and texts (the
-// bundled font with inline sprites), each at its graphic's alpha under its canvas groups. A sprite's texture is made
-// the first time it is drawn and kept, so a sprite must outlive the pass.
+// bundled font with inline sprites), each at its graphic's alpha under its canvas groups.
 class UiPass {
  public:
-  UiPass(const GlApi& gl, const FontAtlas& font);
+  UiPass(const GlApi& gl, const FontAtlas& font, SpriteTextures& textures);
 
   void Draw(Engine& engine, int width, int height);
 
@@ -53,18 +52,15 @@ class UiPass {
   void AddText(const ui::Text& text, float alpha);
   // A rectangle of an element's own space, placed on the screen by its transform.
   void AddQuad(const Matrix4x4& toScreen, const ui::Rect& rect, Corners uv, Color color, GLuint texture);
-  GLuint TextureOf(const ui::Sprite& sprite);
 
   const GlApi& gl_;
   const FontAtlas& font_;
+  SpriteTextures& textures_;
   ShaderProgram program_;
   GLint projection_;
   GLint texture_;
   VertexArray vertexArray_;
   StreamBuffer vertexBuffer_;
-  Texture white_;
-  Texture glyphs_;
-  std::unordered_map<const ui::Sprite*, Texture> sprites_;
   TextLayout layout_;
   std::vector<ui::DrawItem> items_;
   std::vector<TextQuad> textQuads_;

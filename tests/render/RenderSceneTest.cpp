@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RenderTestSupport.h"
 #include "host/graphics/BlobShadow.h"
 #include "host/graphics/MeshRenderer.h"
+#include "host/graphics/SpriteRenderer.h"
+#include "host/graphics/WorldText.h"
 #include "host/particles/ParticleEffect.h"
 #include "host/ui/Image.h"
 
@@ -118,6 +122,59 @@ TEST_P(RenderSceneTest, ABlobShadowDarkensTheGroundUnderItsObjectAndFadesToItsRi
   EXPECT_LT(under.r, ground.r / 2) << "dark under the stone";
   EXPECT_GT(nearRim.r, under.r) << "lighter towards the rim";
   EXPECT_LT(nearRim.r, ground.r);
+}
+
+TEST_P(RenderSceneTest, SpritesBlendOverWhatLiesBehindThemFarthestFirstAndHideBehindMeshes) {
+  MakeCamera(kCameraAt);
+  const auto sprite = [&](host::Vector3 at, host::Color color) -> host::SpriteRenderer& {
+    host::GameObject& object = scene.CreateGameObject("Sprite");
+    object.Transform().SetPosition(at);
+    auto& made = object.AddComponent<host::SpriteRenderer>();
+    made.color = color;
+    return made;
+  };
+  // Made nearest first: the far one must still be drawn first for the near one to blend over it.
+  sprite({0.0f, 0.0f, -1.0f}, {0.0f, 0.0f, 1.0f, 0.5f});
+  sprite({0.0f, 0.0f, 0.0f}, host::Color::Red()).size = {3.0f, 1.0f};
+  // A box in front hides the right half of a green sprite behind it.
+  sprite({0.0f, -2.0f, 1.0f}, host::Color::Green()).size = {2.0f, 1.0f};
+  MakeMesh(host::PrimitiveShape::Box, {0.6f, -1.8f, 0.0f}, {0.6f, 0.6f, 0.6f}, host::Color::White());
+
+  const host::Texture2D frame = Frame();
+
+  EXPECT_TRUE(Near(Pixel(frame, 270, 480), {128, 0, 128}, 10)) << "half blue over red";
+  EXPECT_TRUE(Near(Pixel(frame, 270 + 200, 480), {255, 0, 0})) << "the wide red sprite past the blue one";
+  EXPECT_TRUE(Near(Pixel(frame, 270 - 80, 480 - 280), {0, 255, 0})) << "the green sprite";
+  const Rgb box = Pixel(frame, 270 + 80, 480 - 280);
+  EXPECT_GT(box.r, 100) << "the white box over the green sprite behind it";
+}
+
+TEST_P(RenderSceneTest, AWorldTextShowsItsLettersInItsColourCentredOnItsObject) {
+  MakeCamera(kCameraAt);
+  host::GameObject& object = scene.CreateGameObject("Label");
+  auto& text = object.AddComponent<host::WorldText>();
+  text.SetText("HHHH");
+  text.fontSize = 1.0f;
+  text.color = host::Color::Yellow();
+
+  const host::Texture2D frame = Frame();
+
+  int lit = 0;
+  int left = 540;
+  int right = 0;
+  for (int x = 0; x < 540; ++x) {
+    for (int y = 380; y < 580; ++y) {
+      const Rgb at = Pixel(frame, x, y);
+      if (at.r > 200 && at.g > 200 && at.b < 60) {
+        ++lit;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  EXPECT_GT(lit, 2000) << "the letters in yellow";
+  EXPECT_NEAR((left + right) / 2, 270, 12) << "centred";
+  EXPECT_TRUE(Near(Pixel(frame, 270, 480 + 150), {0, 0, 0})) << "a letter's height is about a unit";
 }
 
 INSTANTIATE_TEST_SUITE_P(Render, RenderSceneTest,

@@ -4,14 +4,6 @@
 
 namespace TweenComponents {
 
-host::tween::Tween ImageAlpha::TweenTo(host::tween::TweenManager& manager, Target& image, float alpha, float duration) {
-  host::Color destination = image.color;
-  destination.a = alpha;
-  return GuardedTween(
-      manager, image, [](const Target& target) { return target.color; },
-      [](Target& target, host::Color colour) { target.color = colour; }, destination, duration);
-}
-
 host::tween::Tween ImageFill::TweenTo(host::tween::TweenManager& manager, Target& image, float amount, float duration) {
   return GuardedTween(manager, image, &Read, &Write, amount, duration);
 }

@@ -2,23 +2,15 @@
 
 #include <string>
 
+#include "game/uikit/tween/ColourAlpha.h"
 #include "game/uikit/tween/ValueTween.h"
 #include "host/core/Ref.h"
 #include "host/ui/Image.h"
 
 namespace TweenComponents {
 
-struct ImageAlpha {
-  using Target = host::ui::Image;
-  using Value = float;
-  static constexpr bool kTakesCurrentAsFinish = true;
-  static constexpr bool kUnscaled = true;
-  static float Read(const Target& image) { return image.color.a; }
-  static void Write(Target& image, float alpha) { image.color.a = alpha; }
-  // The colour as it is when the run starts, with the destination alpha.
-  static host::tween::Tween TweenTo(host::tween::TweenManager& manager, Target& image, float alpha, float duration);
-  static std::string MissingTargetMessage(const std::string& objectName) { return MissingImageMessage(objectName); }
-};
+// On unscaled time: a fade that runs while the game is paused.
+using ImageAlpha = ColourAlpha<host::ui::Image, true>;
 
 struct ImageFill {
   using Target = host::ui::Image;

@@ -7,6 +7,7 @@
 #include "game/uikit/tween/ImageTweens.h"
 #include "game/uikit/tween/Sequence.h"
 #include "game/uikit/tween/SliderValueTween.h"
+#include "game/uikit/tween/SpriteTextAlphaTweens.h"
 #include "game/uikit/tween/TransformValueTweens.h"
 #include "game/uikit/tween/TweenBase.h"
 #include "game/uikit/tween/TweenGroupExecute.h"
@@ -21,6 +22,8 @@ void RegisterTweenComponentTypes(host::content::TypeRegistry& registry) {
   TweenComponents::ImageAlphaTween::RegisterType(registry);
   TweenComponents::ImageFillAmountTween::RegisterType(registry);
   TweenComponents::SliderValueTween::RegisterType(registry);
+  TweenComponents::SpriteAlphaTween::RegisterType(registry);
+  TweenComponents::TextAlphaTween::RegisterType(registry);
   TweenComponents::ChangePositionTween::RegisterType(registry);
   TweenComponents::ChangeAnchoredPositionTween::RegisterType(registry);
   TweenComponents::ChangeRotationTween::RegisterType(registry);

@@ -18,6 +18,8 @@ namespace TweenComponents {
 //   static host::tween::Tween TweenTo(host::tween::TweenManager&, Target&, Value, float duration);
 //   static std::string MissingTargetMessage(const std::string& objectName);  // empty: none
 //   static constexpr bool kTakesCurrentAsFinish, kUnscaled;
+//   optionally static Target* FindOn(host::GameObject&), the target on the own object when the
+//   field is empty (else the own object's component of the target's type).
 template <class Kind, class Access>
 class ValueTween : public TweenBase {
  public:
@@ -46,7 +48,14 @@ class ValueTween : public TweenBase {
  protected:
   void OnCreate() override {
     auto& target = Self().*Kind::kTarget;
-    if (!target) target = GetComponent<Target>();
+    if (!target) {
+      // A kind may look for less on its own object than its field accepts.
+      if constexpr (requires(host::GameObject& own) { Access::FindOn(own); }) {
+        target = Access::FindOn(GameObject());
+      } else {
+        target = GetComponent<Target>();
+      }
+    }
     if (target) {
       CheckValueOverrideOnAwake();
       return;
