@@ -7,11 +7,13 @@
 
 #include "game/uikit/tween/ImageTweens.h"
 #include "game/uikit/tween/SliderValueTween.h"
+#include "game/uikit/tween/SpriteTextAlphaTweens.h"
 #include "game/uikit/tween/TransformValueTweens.h"
 #include "game/uikit/tween/TweenTestSupport.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Slider.h"
+#include "host/ui/Text.h"
 
 namespace {
 
@@ -85,6 +87,12 @@ const TweenKindCase kKinds[] = {
         "ImageFillAmount", &TweenComponents::ImageFillAmountTween::StartValue,
         &TweenComponents::ImageFillAmountTween::FinishValue, &TweenComponents::ImageFill::Read, false,
         "There`s no Image for tween on Item!"),
+    FloatKind<TweenComponents::SpriteAlphaTween, host::SpriteRenderer>(
+        "SpriteAlpha", &TweenComponents::SpriteAlphaTween::StartAlpha, &TweenComponents::SpriteAlphaTween::EndAlpha,
+        &TweenComponents::SpriteAlpha::Read, false, "There`s no Image for tween on Item!"),
+    FloatKind<TweenComponents::TextAlphaTween, host::WorldText>(
+        "TextAlpha", &TweenComponents::TextAlphaTween::StartAlpha, &TweenComponents::TextAlphaTween::EndAlpha,
+        +[](const host::WorldText& text) { return text.color.a; }, false, "There`s no Image for tween on Item!"),
     FloatKind<TweenComponents::SliderValueTween, host::ui::Slider>(
         "SliderValue", &TweenComponents::SliderValueTween::StartValue,
         &TweenComponents::SliderValueTween::FinishValue, &TweenComponents::SliderValue::Read, false,
@@ -164,20 +172,65 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TweenKindsTest, ::testing::ValuesIn(kKinds),
 INSTANTIATE_TEST_SUITE_P(Kinds, TweenKindsWithoutTargetTest, ::testing::ValuesIn(KindsWithOptionalTarget()),
                          [](const ::testing::TestParamInfo<TweenKindCase>& param) { return param.param.name; });
 
-class ImageAlphaTweenTest : public tween_test::TweenFixture {};
+// A colour kind placed on an object with its target, the fade's duration set; the target's colour.
+struct ColourKindCase {
+  std::string name;
+  std::function<TweenBase&(host::GameObject&)> place;
+  std::function<host::Color&(host::GameObject&)> colour;
+};
 
-TEST_F(ImageAlphaTweenTest, AFadeKeepsTheColourItStartsFrom) {
+template <class Kind, class Target>
+ColourKindCase ColourKind(std::string name) {
+  return {std::move(name),
+          [](host::GameObject& object) -> TweenBase& {
+            object.AddComponent<Target>();
+            return object.AddComponent<Kind>();
+          },
+          [](host::GameObject& object) -> host::Color& { return TweenComponents::ColourOf(*object.GetComponent<Target>()); }};
+}
+
+class ColourKindsTest : public tween_test::TweenFixture, public ::testing::WithParamInterface<ColourKindCase> {};
+
+TEST_P(ColourKindsTest, AFadeKeepsTheColourItStartsFrom) {
   host::GameObject& object = scene.CreateGameObject("Icon");
   object.SetActive(false);
-  auto& image = object.AddComponent<host::ui::Image>();
-  image.color = {0.2f, 0.4f, 0.6f, 1.0f};
-  auto& fade = object.AddComponent<TweenComponents::ImageAlphaTween>();
+  TweenBase& fade = GetParam().place(object);
+  host::Color& colour = GetParam().colour(object);
+  colour = {0.2f, 0.4f, 0.6f, 1.0f};
   fade.SetDuration(0.2f);
   object.SetActive(true);
-  EXPECT_FLOAT_EQ(fade.StartAlpha, 1.0f);
   fade.Execute(true);
   engine.RunFrames(3);
-  EXPECT_EQ(image.color, (host::Color{0.2f, 0.4f, 0.6f, 0.0f}));
+  EXPECT_EQ(colour, (host::Color{0.2f, 0.4f, 0.6f, 0.0f})) << "from the current alpha 1 to the end alpha 0";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ColourKindsTest,
+                         ::testing::Values(ColourKind<TweenComponents::ImageAlphaTween, host::ui::Image>("ImageAlpha"),
+                                           ColourKind<TweenComponents::SpriteAlphaTween, host::SpriteRenderer>("SpriteAlpha"),
+                                           ColourKind<TweenComponents::TextAlphaTween, host::WorldText>("TextAlpha")),
+                         [](const ::testing::TestParamInfo<ColourKindCase>& param) { return param.param.name; });
+
+class TextAlphaTweenTest : public tween_test::TweenFixture {};
+
+// The field takes any text, but the search on the own object finds only a world-space one.
+TEST_F(TextAlphaTweenTest, FadesAUiTextItIsGivenButDoesNotFindOneOnItsObject) {
+  host::GameObject& label = scene.CreateGameObject("Label");
+  label.SetActive(false);
+  auto& uiText = label.AddComponent<host::ui::Text>();
+  auto& lost = label.AddComponent<TweenComponents::TextAlphaTween>();
+  label.SetActive(true);
+  EXPECT_TRUE(fixture.log.Contains(host::LogLevel::Error, "There`s no Image for tween on Label!"));
+  EXPECT_FALSE(lost.CanBeExecuted());
+
+  host::GameObject& fader = scene.CreateGameObject("Fader");
+  fader.SetActive(false);
+  auto& given = fader.AddComponent<TweenComponents::TextAlphaTween>();
+  given.TargetText = static_cast<host::TextTint*>(&uiText);
+  given.SetDuration(0.2f);
+  fader.SetActive(true);
+  given.Execute(true);
+  engine.RunFrames(3);
+  EXPECT_FLOAT_EQ(uiText.color.a, 0.0f);
 }
 
 }  // namespace
