@@ -121,6 +121,8 @@ SPRITES = {
     "tutorial/HandPressing": (128, hand(16, 0.9)),
     "tutorial/HandUp": (128, hand(2, 1.0)[:2] + [solid(capsule(38, 8, 38, 40, 6), (1.0, 0.92, 0.82))]),
     "tutorial/PressRing": (96, [solid(ring(48, 48, 44, 7), (1.0, 1.0, 1.0))]),
+    # White, for the sprite renderer's colour to tint: a ring round a dot, where a throw comes down.
+    "markers/LandingSpot": (96, [solid(ring(48, 48, 44, 9), (1.0, 1.0, 1.0)), solid(disc(48, 48, 13), (1.0, 1.0, 1.0))]),
 }
 ICONS = {
     "Stone": [solid(disc(32, 32, 24), OUTLINE), shaded_ball(32, 32, 21, (0.95, 0.95, 0.3))],
