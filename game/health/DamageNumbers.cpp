@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/battle/EnemiesController.h"
-#include "game/health/ScreenPlacement.h"
+#include "game/flow/services/CameraController.h"
 #include "game/player/PlayerEntity.h"
 #include "game/uikit/Extensions.h"
 #include "host/Engine.h"
@@ -14,7 +14,6 @@
 #include "host/di/DiContainer.h"
 #include "host/scene/Transform.h"
 #include "host/tween/Ease.h"
-#include "host/ui/Canvas.h"
 
 namespace {
 // Numbers on screen at once before the list of them has to grow.
@@ -26,6 +25,7 @@ void DamageNumbers::RegisterType(host::content::TypeRegistry& registry) {
       .Field("numberData", &DamageNumbers::numberData)
       .Field("lifetime", &DamageNumbers::lifetime, host::content::Min(0.01))
       .Field("riseDistance", &DamageNumbers::riseDistance)
+      .Field("towardCamera", &DamageNumbers::towardCamera)
       .Field("fadeFrom", &DamageNumbers::fadeFrom, host::content::Range(0, 1))
       .Field("fontSize", &DamageNumbers::fontSize, host::content::Min(0))
       .Field("headFontSize", &DamageNumbers::headFontSize, host::content::Min(0))
@@ -43,9 +43,16 @@ void DamageNumbers::OnInject(host::DiContainer& container) {
   if (roster) roster->OnEnemiesRegistered.Add(this, &DamageNumbers::ListenToEnemies);
 }
 
-void DamageNumbers::OnCreate() {
-  canvas = GetComponentInParent<host::ui::Canvas>(true);
-  rising.reserve(kTypicalNumbersShown);
+void DamageNumbers::OnCreate() { rising.reserve(kTypicalNumbersShown); }
+
+host::Vector3 DamageNumbers::StartOf(host::Vector3 struck) {
+  // The level's camera may be published after this object is made.
+  if (!cam) cam = CameraController::MainCamera();
+  const host::Camera* camera = cam.Get();
+  if (camera == nullptr) return struck;
+  const host::Vector3 toCamera = camera->Transform().Position() - struck;
+  const float distance = toCamera.Magnitude();
+  return distance > towardCamera ? struck + toCamera * (towardCamera / distance) : struck;
 }
 
 void DamageNumbers::ListenToEnemies() {
@@ -72,9 +79,8 @@ bool DamageNumbers::IsHead(const HitZone* zone) const {
 void DamageNumbers::Unit_OnDamaged(HealthAffectInfo& info) {
   const HitZone* zone = info.AffectZone();
   if (zone == nullptr || numberData == nullptr || !_poolController) return;
-  const auto screenPoint = ScreenPointOf(cam, info.AffectPosition());
-  if (!screenPoint) return;
-  auto* text = _poolController->TryGetObjectWith<host::ui::Text>(numberData, *screenPoint);
+  const host::Vector3 start = StartOf(info.AffectPosition());
+  auto* text = _poolController->TryGetObjectWith<host::WorldText>(numberData, start);
   if (text == nullptr) return;
   text->GameObject().SetParent(&GameObject(), true);
   const bool head = IsHead(zone);
@@ -86,15 +92,14 @@ void DamageNumbers::Unit_OnDamaged(HealthAffectInfo& info) {
   if (head) *end++ = '!';
   text->SetText(std::string(characters.data(), end));
   text->fontSize = head ? headFontSize : fontSize;
-  rising.push_back({text, *screenPoint, head ? headColor : color});
-  Step(rising.back(), 0.0f, canvas ? canvas->AppliedScaleFactor() : 1.0f);
+  rising.push_back({text, start, head ? headColor : color});
+  Step(rising.back(), 0.0f);
 }
 
 void DamageNumbers::OnUpdate() {
   const float deltaTime = Engine().Time().UnscaledDeltaTime();
-  const float pixelsPerUnit = canvas ? canvas->AppliedScaleFactor() : 1.0f;
   for (std::size_t i = 0; i < rising.size();) {
-    if (Step(rising[i], deltaTime, pixelsPerUnit)) {
+    if (Step(rising[i], deltaTime)) {
       ++i;
       continue;
     }
@@ -103,8 +108,8 @@ void DamageNumbers::OnUpdate() {
   }
 }
 
-bool DamageNumbers::Step(Rising& number, float deltaTime, float pixelsPerUnit) {
-  host::ui::Text* text = number.text.Get();
+bool DamageNumbers::Step(Rising& number, float deltaTime) {
+  host::WorldText* text = number.text.Get();
   if (text == nullptr) return false;
   number.elapsed += deltaTime;
   if (number.elapsed >= lifetime) {
@@ -112,7 +117,7 @@ bool DamageNumbers::Step(Rising& number, float deltaTime, float pixelsPerUnit) {
     return false;
   }
   const float progress = number.elapsed / lifetime;
-  const float rise = host::tween::Evaluate(host::tween::Ease::OutQuad, progress) * riseDistance * pixelsPerUnit;
+  const float rise = host::tween::Evaluate(host::tween::Ease::OutQuad, progress) * riseDistance;
   text->Transform().SetPosition(number.origin + host::Vector3::Up() * rise);
   const float fade = progress <= fadeFrom ? 1.0f : 1.0f - (progress - fadeFrom) / (1.0f - fadeFrom);
   text->color = {number.color.r, number.color.g, number.color.b, number.color.a * fade};

@@ -11,8 +11,7 @@
 #include "host/math/Color.h"
 #include "host/math/Vector3.h"
 #include "host/scene/Component.h"
-#include "host/ui/Canvas.h"
-#include "host/ui/Text.h"
+#include "host/graphics/WorldText.h"
 
 class EnemiesController;
 class PlayerEntity;
@@ -21,34 +20,40 @@ namespace host::content {
 class TypeRegistry;
 }
 
-// On a screen-space canvas: every hit on the player or an enemy shows its damage as a pooled text that rises
-// from the struck point and fades; a hit on a unit's head is larger, coloured apart and marked "!". Damage
-// no hit brought (decay, damage over time) shows nothing, so a burning unit is not buried in numbers.
+// In the world: every hit on the player or an enemy shows its damage as a pooled text that rises from the
+// struck point, a little towards the camera so the unit's body does not hide it, and fades; a hit on a unit's
+// head is larger, coloured apart and marked "!". Damage no hit brought (decay, damage over time) shows
+// nothing, so a burning unit is not buried in numbers.
 class DamageNumbers : public host::Component {
  public:
   static void RegisterType(host::content::TypeRegistry& registry);
 
-  // A pooled object carrying a host::ui::Text.
+  // A pooled object carrying a host::WorldText.
   const Quillworks::ObjectPool::PoolableObjectData* numberData = nullptr;
   // In seconds of real time, so numbers still finish while the game stands still at a level's end.
   float lifetime = 0.8f;
-  // In canvas units, over the whole lifetime.
-  float riseDistance = 60.0f;
+  // In world units, over the whole lifetime.
+  float riseDistance = 0.9f;
+  // How far in front of the struck point, towards the camera, a number stands.
+  float towardCamera = 0.6f;
   // The share of the lifetime after which the number fades out.
   float fadeFrom = 0.5f;
-  float fontSize = 36.0f;
-  float headFontSize = 50.0f;
+  // World heights of the letters.
+  float fontSize = 0.45f;
+  float headFontSize = 0.6f;
   host::Color color = host::Color::White();
   host::Color headColor{1.0f, 0.78f, 0.1f};
 
  protected:
   void OnInject(host::DiContainer& container) override;
   void OnCreate() override;
+  // The struck point moved towards the camera, where the number starts.
+  host::Vector3 StartOf(host::Vector3 struck);
   void OnUpdate() override;
 
  private:
   struct Rising {
-    host::Ref<host::ui::Text> text;
+    host::Ref<host::WorldText> text;
     host::Vector3 origin;
     host::Color color;
     float elapsed = 0.0f;
@@ -59,12 +64,11 @@ class DamageNumbers : public host::Component {
   void Unit_OnDamaged(HealthAffectInfo& info);
   bool IsHead(const HitZone* zone) const;
   // False once the number has run its time and gone back to the pool.
-  bool Step(Rising& number, float deltaTime, float pixelsPerUnit);
+  bool Step(Rising& number, float deltaTime);
 
   host::Ref<EnemiesController> roster;
   host::Ref<Quillworks::ObjectPool::ObjectPoolController> _poolController;
   host::Ref<host::Camera> cam;
-  host::Ref<host::ui::Canvas> canvas;
   host::Ref<HitZone> playerHead;
   std::vector<host::Ref<HitZone>> headZones;  // the enemies'
   std::vector<Rising> rising;

@@ -8,23 +8,22 @@
 #include "game/flow/services/CameraController.h"
 #include "game/health/DamageNumbers.h"
 #include "game/health/HitZone.h"
-#include "host/ui/Text.h"
+#include "host/graphics/WorldText.h"
 
 namespace {
 
-// The bar level with a numbers canvas of two pixels per unit, numbers rising 60 units in 0.8 s and fading
-// over the second half, and a number kind of one pooled text to start with.
+// The bar level with numbers rising 1.2 units in 0.8 s from half a unit before the struck point and fading
+// over the second half, and a number kind of one pooled world text to start with.
 class NumbersLevel : public health_test::BarLevel {
  public:
   NumbersLevel()
-      : BarLevel(R"({"name": "Numbers", "components": [{"$type": "host::ui::RectTransform"},
-                     {"$type": "host::ui::Canvas", "scaleFactor": 2},
+      : BarLevel(R"({"name": "Numbers", "components": [
                      {"$type": "DamageNumbers", "numberData": "pool/DamageNumber", "lifetime": 0.8,
-                      "riseDistance": 60, "fadeFrom": 0.5, "fontSize": 30, "headFontSize": 44,
+                      "riseDistance": 1.2, "towardCamera": 0.5, "fadeFrom": 0.5, "fontSize": 0.3, "headFontSize": 0.44,
                       "color": [1, 1, 1, 1], "headColor": [1, 0.5, 0, 1]}]},)",
                  "", [](test::GameEngine& content) {
                    content.AddFile("templates/DamageNumber", R"({"template": {"name": "DamageNumber", "components": [
-                       {"$type": "host::ui::RectTransform"}, {"$type": "host::ui::Text"}]}})");
+                       {"$type": "host::WorldText"}]}})");
                    content.AddFile("pool/DamageNumber", R"({"$type": "Quillworks::ObjectPool::PoolableObjectData",
                        "initCount": 1, "prefab": "templates/DamageNumber"})");
                  }) {
@@ -41,14 +40,16 @@ class NumbersLevel : public health_test::BarLevel {
   }
 
   // The numbers a player sees now.
-  std::vector<host::ui::Text*> Shown() const {
-    std::vector<host::ui::Text*> texts;
+  std::vector<host::WorldText*> Shown() const {
+    std::vector<host::WorldText*> texts;
     numbers->GetComponentsInChildren(texts);
     return texts;
   }
 
-  host::Vector3 ScreenPointOf(host::Vector3 world) const {
-    return CameraController::MainCamera()->WorldToScreenPoint(world);
+  // Where a number for a hit at `struck` starts: half a unit towards the camera.
+  host::Vector3 StartOf(host::Vector3 struck) const {
+    const host::Vector3 toCamera = CameraController::MainCamera()->Transform().Position() - struck;
+    return struck + toCamera.Normalized() * 0.5f;
   }
 
   host::GameObject* numbers = nullptr;
@@ -69,28 +70,27 @@ class DamageNumberTest : public ::testing::TestWithParam<NumberCase> {
   NumbersLevel level;
 };
 
-TEST_P(DamageNumberTest, AHitShowsItsDamageAtTheStruckPointOnScreen) {
+TEST_P(DamageNumberTest, AHitShowsItsDamageAtTheStruckPointInFrontOfTheUnit) {
   const NumberCase& c = GetParam();
   const host::Vector3 struck{-2.0f, 1.4f, 12.0f};
   level.Zone(c.unit, c.part).TakeDamage(c.damage, struck);
 
-  const std::vector<host::ui::Text*> shown = level.Shown();
+  const std::vector<host::WorldText*> shown = level.Shown();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0]->GetText(), c.text);
   EXPECT_EQ(shown[0]->color, c.color);
   EXPECT_EQ(shown[0]->fontSize, c.fontSize);
-  const host::Vector3 expected = level.ScreenPointOf(struck);
-  EXPECT_FLOAT_EQ(shown[0]->Transform().Position().x, expected.x);
-  EXPECT_FLOAT_EQ(shown[0]->Transform().Position().y, expected.y);
+  const host::Vector3 expected = level.StartOf(struck);
+  EXPECT_NEAR(host::Vector3::Distance(shown[0]->Transform().Position(), expected), 0.0f, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Hits, DamageNumberTest,
-    ::testing::Values(NumberCase{"OnTheBody", "Orc", "", 12.0f, "12", host::Color::White(), 30.0f},
-                      NumberCase{"OnTheHeadMarked", "Orc", "Head", 12.0f, "12!", host::Color{1.0f, 0.5f, 0.0f, 1.0f}, 44.0f},
-                      NumberCase{"OnThePlayersHeadMarked", "Player", "Head", 3.0f, "3!", host::Color{1.0f, 0.5f, 0.0f, 1.0f}, 44.0f},
-                      NumberCase{"RoundedHalfToEven", "Imp", "", 2.5f, "2", host::Color::White(), 30.0f},
-                      NumberCase{"HugeDamage", "Orc", "", 1e9f, "1000000000", host::Color::White(), 30.0f}),
+    ::testing::Values(NumberCase{"OnTheBody", "Orc", "", 12.0f, "12", host::Color::White(), 0.3f},
+                      NumberCase{"OnTheHeadMarked", "Orc", "Head", 12.0f, "12!", host::Color{1.0f, 0.5f, 0.0f, 1.0f}, 0.44f},
+                      NumberCase{"OnThePlayersHeadMarked", "Player", "Head", 3.0f, "3!", host::Color{1.0f, 0.5f, 0.0f, 1.0f}, 0.44f},
+                      NumberCase{"RoundedHalfToEven", "Imp", "", 2.5f, "2", host::Color::White(), 0.3f},
+                      NumberCase{"HugeDamage", "Orc", "", 1e9f, "1000000000", host::Color::White(), 0.3f}),
     [](const auto& param) { return std::string(param.param.name); });
 
 class DamageNumbersTest : public ::testing::Test {
@@ -100,12 +100,12 @@ class DamageNumbersTest : public ::testing::Test {
 
 TEST_F(DamageNumbersTest, ANumberRisesFadesAndGoesBackToItsPoolForTheNextHit) {
   const host::Vector3 struck{-2.0f, 1.4f, 12.0f};
-  const float startY = level.ScreenPointOf(struck).y;
+  const float startY = level.StartOf(struck).y;
   level.Zone("Orc").TakeDamage(5.0f, struck);
-  host::ui::Text* number = level.Shown().at(0);
+  host::WorldText* number = level.Shown().at(0);
 
   level.engine.RunFrames(4);  // half its lifetime: out-quad has risen three quarters, not faded yet
-  EXPECT_NEAR(number->Transform().Position().y, startY + 0.75f * 60.0f * 2.0f, 0.5f);
+  EXPECT_NEAR(number->Transform().Position().y, startY + 0.75f * 1.2f, 1e-3f);
   EXPECT_NEAR(number->color.a, 1.0f, 1e-4f);
   level.engine.RunFrames(2);  // three quarters: half faded
   EXPECT_NEAR(number->color.a, 0.5f, 1e-4f);
@@ -146,7 +146,7 @@ TEST_F(DamageNumbersTest, HitsAtOnceEachShowTheirOwnNumber) {
   level.Zone("Orc", "Head").TakeDamage(1.0f, {-2.0f, 1.6f, 12.0f});
   level.Zone("Imp").TakeDamage(1.0f, {2.0f, 1.0f, 12.0f});
   std::vector<std::string> texts;
-  for (host::ui::Text* text : level.Shown()) texts.push_back(text->GetText());
+  for (host::WorldText* text : level.Shown()) texts.push_back(text->GetText());
   std::ranges::sort(texts);
   EXPECT_EQ(texts, (std::vector<std::string>{"1", "1", "1!"}));
   level.engine.RunFrames(9);
