@@ -8,6 +8,7 @@
 #include "host/render/GlObjects.h"
 #include "host/render/ShaderProgram.h"
 #include "host/render/SpriteTextures.h"
+#include "host/render/TexturedQuads.h"
 #include "host/render/TextLayout.h"
 #include "host/ui/DrawList.h"
 #include "host/ui/Image.h"
@@ -33,25 +34,10 @@ class UiPass {
   void Draw(Engine& engine, int width, int height);
 
  private:
-  struct Vertex {
-    float x, y, u, v;
-    float r, g, b, a;
-  };
-  // A run of vertices drawn with one texture.
-  struct Batch {
-    GLuint texture;
-    GLsizei first;
-    GLsizei count;
-  };
-  // Texture coordinates from the top-left corner (u0, v0) to the bottom-right one (u1, v1).
-  struct Corners {
-    float u0, v0, u1, v1;
-  };
-
   void AddImage(const ui::Image& image, float alpha);
   void AddText(const ui::Text& text, float alpha);
   // A rectangle of an element's own space, placed on the screen by its transform.
-  void AddQuad(const Matrix4x4& toScreen, const ui::Rect& rect, Corners uv, Color color, GLuint texture);
+  void AddQuad(const Matrix4x4& toScreen, const ui::Rect& rect, QuadUv uv, Color color, GLuint texture);
 
   const GlApi& gl_;
   const FontAtlas& font_;
@@ -59,14 +45,11 @@ class UiPass {
   ShaderProgram program_;
   GLint projection_;
   GLint texture_;
-  VertexArray vertexArray_;
-  StreamBuffer vertexBuffer_;
+  TexturedQuads quads_;
   TextLayout layout_;
   std::vector<ui::DrawItem> items_;
   std::vector<TextQuad> textQuads_;
   std::vector<ui::ImageQuad> imageParts_;  // reused by every image
-  std::vector<Vertex> vertices_;
-  std::vector<Batch> batches_;
 };
 
 }  // namespace host::render

@@ -2,13 +2,12 @@
 
 #include <vector>
 
-#include "host/math/Color.h"
 #include "host/math/Vector3.h"
 #include "host/render/FontAtlas.h"
-#include "host/render/GlObjects.h"
 #include "host/render/SceneView.h"
 #include "host/render/ShaderProgram.h"
 #include "host/render/SpriteTextures.h"
+#include "host/render/TexturedQuads.h"
 
 namespace host {
 class Engine;
@@ -36,15 +35,6 @@ class WorldPass {
   void Draw(Engine& engine, const SceneView& view, const Viewpoint& eye);
 
  private:
-  struct Vertex {
-    float x, y, z, u, v;
-    float r, g, b, a;
-  };
-  struct Batch {
-    GLuint texture;
-    GLsizei first;
-    GLsizei count;
-  };
   // A sprite or a text, at its distance along the camera's forward.
   struct Item {
     float depth;
@@ -54,8 +44,6 @@ class WorldPass {
 
   void AddSprite(const SpriteRenderer& sprite, const Viewpoint& eye);
   void AddText(const WorldText& text, const Viewpoint& eye);
-  // Corners bottom left, bottom right, top right, top left; texture rows from the top.
-  void AddQuad(const Vector3 (&corners)[4], float u0, float v0, float u1, float v1, Color color, GLuint texture);
 
   const GlApi& gl_;
   const FontAtlas& font_;
@@ -63,11 +51,8 @@ class WorldPass {
   ShaderProgram program_;
   GLint viewProjection_;
   GLint texture_;
-  VertexArray vertexArray_;
-  StreamBuffer vertexBuffer_;
+  TexturedQuads quads_;
   std::vector<Item> items_;
-  std::vector<Vertex> vertices_;
-  std::vector<Batch> batches_;
 };
 
 }  // namespace host::render
