@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/AppError.h"
+#include "app/QuitSignals.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ host::EngineOptions GameEngineOptions(const Options& options, std::uint64_t seed
 void RunSession(GameSession& session, InputSource& input, FramePace& pace, const Options& options,
                 const RecordingHeader& header) {
   host::Engine& engine = session.Engine();
-  UntilASceneFails untilASceneFails(engine.Scenes(), input);
+  UntilQuitSignal untilQuitSignal(input);
+  UntilASceneFails untilASceneFails(engine.Scenes(), untilQuitSignal);
   session.LoadStartScene();
   engine.Log().Info(fmt::format("Lanethrow starts with seed {} on a screen of {} x {}.", header.seed,
                                 header.screen.width, header.screen.height));
@@ -63,5 +65,8 @@ void RunSession(GameSession& session, InputSource& input, FramePace& pace, const
   const int frames = run.Run();
   if (recorder) recorder->Finish(frames);
   if (untilASceneFails.Failure()) throw AppError(ExitCode::Failure, *untilASceneFails.Failure());
+  if (const int signal = untilQuitSignal.Received()) {
+    engine.Log().Info(fmt::format("Quitting on signal {} after frame {}.", signal, frames));
+  }
   RequireSaveKept();
 }
