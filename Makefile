@@ -20,9 +20,10 @@ play: build
 		./build/release/lanethrow --headless --autoplay --levels 3; \
 	fi
 
+# The benchmarks are left out: nothing runs them under the sanitizers.
 sanitize-test: deps
 	cmake --preset sanitize
-	cmake --build --preset sanitize
+	cmake --build --preset sanitize --target lanethrow lanethrow_tests lanethrow_render_tests
 	ctest --preset sanitize
 
 bench: build
