@@ -15,7 +15,10 @@
 #include "app/PresentWaitCheck.h"
 #include "app/RunSession.h"
 #include "app/WindowInput.h"
+#include "game/flow/services/GameSounds.h"
+#include "host/audio/Mixer.h"
 #include "host/render/Renderer.h"
+#include "host/render/SdlAudioOutput.h"
 #include "host/render/Window.h"
 
 namespace {
@@ -112,6 +115,8 @@ bool PlaySession(const Options& options, std::optional<host::render::Window>& wi
                                options.replay->string()));
   }
   host::render::Renderer renderer(engine, *window);
+  host::render::SdlAudioOutput sound(engine.Service<host::audio::Mixer>(), engine.Log());
+  engine.Service<GameSounds>().StartMusic();
   std::unique_ptr<InputSource> autoplay;
   if (options.autoplay) {
     autoplay = MakeAutoplayInput(engine, options.levels, options.playReport, *BotSkill::Named(options.skill));

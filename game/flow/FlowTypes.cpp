@@ -1,6 +1,7 @@
 #include "game/flow/FlowTypes.h"
 
 #include "game/flow/BatchInstaller.h"
+#include "game/flow/BattleSounds.h"
 #include "game/flow/EndGameController.h"
 #include "game/flow/FieldCameraFit.h"
 #include "game/flow/FinderInstaller.h"
@@ -18,6 +19,7 @@
 
 void RegisterFlowTypes(host::content::TypeRegistry& registry) {
   BatchInstaller::RegisterType(registry);
+  BattleSounds::RegisterType(registry);
   FinderInstaller::RegisterType(registry);
   KeepAcrossLoads::RegisterType(registry);
   CameraController::RegisterType(registry);

@@ -37,7 +37,7 @@ void DamageNumbers::OnInject(host::DiContainer& container) {
   _poolController = container.TryResolve<Quillworks::ObjectPool::ObjectPoolController>();
   if (auto* player = container.TryResolve<PlayerEntity>()) {
     Listen(player->Health());
-    playerHead = player->HeadHitzone();
+    heads.SetPlayerHead(player->HeadHitzone());
   }
   roster = container.TryResolve<EnemiesController>();
   if (roster) roster->OnEnemiesRegistered.Add(this, &DamageNumbers::ListenToEnemies);
@@ -56,24 +56,14 @@ host::Vector3 DamageNumbers::StartOf(host::Vector3 struck) {
 }
 
 void DamageNumbers::ListenToEnemies() {
-  headZones.clear();
+  heads.CollectEnemies(*roster);
   for (const host::Ref<EnemyEntityBase>& enemy : roster->RegisteredEnemies) {
-    if (!enemy) continue;
-    Listen(enemy->Health());
-    if (HitZone* head = enemy->HeadHitzone()) headZones.emplace_back(head);
+    if (enemy) Listen(enemy->Health());
   }
 }
 
 void DamageNumbers::Listen(HealthSystemLogic::HealthSystem* health) {
   if (health != nullptr) health->OnDamaged.Add(this, &DamageNumbers::Unit_OnDamaged);
-}
-
-bool DamageNumbers::IsHead(const HitZone* zone) const {
-  if (playerHead.Get() == zone) return true;
-  for (const host::Ref<HitZone>& head : headZones) {
-    if (head.Get() == zone) return true;
-  }
-  return false;
 }
 
 void DamageNumbers::Unit_OnDamaged(HealthAffectInfo& info) {
@@ -83,7 +73,7 @@ void DamageNumbers::Unit_OnDamaged(HealthAffectInfo& info) {
   auto* text = _poolController->TryGetObjectWith<host::WorldText>(numberData, start);
   if (text == nullptr) return;
   text->GameObject().SetParent(&GameObject(), true);
-  const bool head = IsHead(zone);
+  const bool head = heads.IsHead(zone);
   // Short enough for the string's own buffer, so a hit allocates nothing.
   std::array<char, 24> characters{};
   char* end = std::to_chars(characters.data(), characters.data() + characters.size() - 1,

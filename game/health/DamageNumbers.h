@@ -4,6 +4,7 @@
 
 #include "game/health/HealthAffectInfo.h"
 #include "game/health/HitZone.h"
+#include "game/health/UnitHeads.h"
 #include "game/uikit/ObjectPoolController.h"
 #include "game/uikit/PoolableObjectData.h"
 #include "host/camera/Camera.h"
@@ -62,14 +63,12 @@ class DamageNumbers : public host::Component {
   void ListenToEnemies();
   void Listen(HealthSystemLogic::HealthSystem* health);
   void Unit_OnDamaged(HealthAffectInfo& info);
-  bool IsHead(const HitZone* zone) const;
   // False once the number has run its time and gone back to the pool.
   bool Step(Rising& number, float deltaTime);
 
   host::Ref<EnemiesController> roster;
   host::Ref<Quillworks::ObjectPool::ObjectPoolController> _poolController;
   host::Ref<host::Camera> cam;
-  host::Ref<HitZone> playerHead;
-  std::vector<host::Ref<HitZone>> headZones;  // the enemies'
+  UnitHeads heads;
   std::vector<Rising> rising;
 };

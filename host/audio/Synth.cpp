@@ -84,6 +84,7 @@ AudioClip Sequence(std::initializer_list<const AudioClip*> clips, float gap, flo
     for (std::size_t i = 0; i < clip->samples.size(); ++i) out.samples[start + i] += clip->samples[i] * gain;
     start += SamplesOf(gap);
   }
+  for (float& sample : out.samples) sample = std::clamp(sample, -1.0f, 1.0f);
   return out;
 }
 

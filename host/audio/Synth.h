@@ -16,7 +16,7 @@ AudioClip Tone(float startHz, float endHz, float seconds, float attack, float de
 // same envelope as a tone; the same seed gives the same noise.
 AudioClip Noise(float startHz, float endHz, float seconds, float attack, float decay, std::uint32_t seed);
 // The clips one after the other, each `gap` seconds after the start of the one before (overlapping
-// when it is shorter than they last), at `gain`.
+// when it is shorter than they last), at `gain`; where they add up past -1..1 they are clipped.
 AudioClip Sequence(std::initializer_list<const AudioClip*> clips, float gap, float gain = 1.0f);
 // The clips played together, at `gain`.
 AudioClip Together(std::initializer_list<const AudioClip*> clips, float gain = 1.0f);

@@ -112,6 +112,8 @@ TEST(SynthTest, ClipsLastTheirLengthStayWithinRangeAndEndInSilence) {
   EXPECT_EQ(host::audio::Noise(4000.0f, 200.0f, 0.2f, 0.0f, 0.1f, 7).samples, noise.samples) << "the same seed";
   const AudioClip both = host::audio::Sequence({&tone, &tone}, 0.1f);
   EXPECT_NEAR(both.Seconds(), 0.4f, 1e-3f);
+  const AudioClip loud = Constant(0.7f, 10);
+  EXPECT_EQ(host::audio::Together({&loud, &loud}).samples, std::vector<float>(10, 1.0f)) << "clipped where they add up";
 }
 
 }  // namespace
