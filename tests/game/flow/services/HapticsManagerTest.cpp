@@ -7,6 +7,7 @@
 #include "game/persistence/SaveTestSupport.h"
 #include "game/persistence/StrongboxEntity.h"
 #include "support/GameEngine.h"
+#include "support/ShippedGame.h"
 
 namespace {
 
@@ -74,6 +75,22 @@ TEST_F(HapticsManagerTest, PatternsPlayBeforeTheFacadeIsCreated) {
   StrongboxEntity::Save().Settings.isVibrationAllowed = false;
   HapticsManager::PlayMinorHaptic();
   EXPECT_EQ(Played(host::HapticPattern::LightImpact), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The start scene holds the facade, and it lives on through the levels, so the saved switch holds.
+TEST(ShippedHapticsTest, TheStartScenesFacadeLastsThroughTheLevelsAndKeepsTheSwitch) {
+  test::ShippedGame game;
+  ASSERT_NE(game.engine.Scenes().FindObjectOfType<HapticsManager>(), nullptr);
+  HapticsManager::SetHapticsEnabled(false);
+  game.LoadLevel(1);
+  ASSERT_NE(game.engine.Scenes().FindObjectOfType<HapticsManager>(), nullptr);
+  HapticsManager::PlayVibration(host::HapticPattern::HeavyImpact);
+  EXPECT_FALSE(game.engine.Service<host::Haptics>().LastPlayed().has_value()) << "no pattern reaches the device";
+  EXPECT_FALSE(Tallowick::Strongbox::StrongboxEntity::Save().Settings.isVibrationAllowed);
 }
 
 }  // namespace
