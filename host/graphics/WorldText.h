@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "host/graphics/TextTint.h"
 #include "host/math/Color.h"
 #include "host/scene/Component.h"
+#include "host/ui/TextTint.h"
 
 namespace host {
 

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "host/graphics/TextTint.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Sprite.h"
 #include "host/ui/TextRuns.h"
+#include "host/ui/TextTint.h"
 
 namespace host::ui {
 

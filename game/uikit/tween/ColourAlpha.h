@@ -4,9 +4,9 @@
 
 #include "game/uikit/tween/ValueTween.h"
 #include "host/graphics/SpriteRenderer.h"
-#include "host/graphics/TextTint.h"
 #include "host/math/Color.h"
 #include "host/ui/Image.h"
+#include "host/ui/TextTint.h"
 
 namespace TweenComponents {
 

@@ -3,8 +3,8 @@
 #include "game/uikit/tween/ColourAlpha.h"
 #include "host/core/Ref.h"
 #include "host/graphics/SpriteRenderer.h"
-#include "host/graphics/TextTint.h"
 #include "host/graphics/WorldText.h"
+#include "host/ui/TextTint.h"
 
 namespace TweenComponents {
 
