@@ -33,13 +33,13 @@ void Wrap(std::string_view text, std::size_t length, std::vector<std::string>& l
   lines.emplace_back(text);
 }
 
-host::ui::RectTransform& Stretch(host::GameObject& object, float inset) {
+// Makes the object's rectangle cover the whole canvas.
+void Stretch(host::GameObject& object) {
   auto& rect = host::ui::RectTransform::Require(object);
   rect.SetAnchorMin({0.0f, 0.0f});
   rect.SetAnchorMax({1.0f, 1.0f});
   rect.SetAnchoredPosition({0.0f, 0.0f});
-  rect.SetSizeDelta({-2.0f * inset, -2.0f * inset});
-  return rect;
+  rect.SetSizeDelta({0.0f, 0.0f});
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void ContentErrorOverlay::Show(const std::vector<std::string>& errors) {
   canvas.referenceResolution = {kReferenceWidth, kReferenceHeight};
   canvas.matchWidthOrHeight = 0.0f;
   host::GameObject& shade = root.CreateChild("Shade");
-  Stretch(shade, 0.0f);
+  Stretch(shade);
   // Takes the pointer too: the level behind runs on data that is about to change.
   shade.AddComponent<host::ui::Image>().color = {0.12f, 0.02f, 0.02f, 0.88f};
 

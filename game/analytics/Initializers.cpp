@@ -27,8 +27,10 @@ void InitializerBase::LogStartUp(std::string_view sentence) {
   Engine().Log().Info(std::string(kStartUpPrefix) + std::string(sentence));
 }
 
-void InitializerBase::InstantiateChild(const host::Template* original, std::string_view templateName) {
+void InitializerBase::InstantiateChild(const host::Template* (AnalyticsKeyStorage::*which)() const,
+                                       std::string_view templateName) {
   if (_keyStorage == nullptr) throw host::ArgumentNullException(fmt::format("{} has no key storage", Name()));
+  const host::Template* original = (_keyStorage->*which)();
   if (original == nullptr) {
     throw host::ArgumentNullException(fmt::format("the key storage {} has no {}", _keyStorage->Path(), templateName));
   }
@@ -46,7 +48,7 @@ void RegisterInitializerTypes(host::content::TypeRegistry& registry) {
 
 void AnalyticsServiceInit::OnCreate() {
   LogStartUp("Creating the analytics service's object.");
-  InstantiateChild(_keyStorage ? _keyStorage->AnalyticsServiceTemplate() : nullptr, "AnalyticsServiceTemplate");
+  InstantiateChild(&AnalyticsKeyStorage::AnalyticsServiceTemplate, "AnalyticsServiceTemplate");
 }
 
 void AnalyticsServiceInit::OnStart() {
@@ -56,7 +58,7 @@ void AnalyticsServiceInit::OnStart() {
 
 void AttributionServiceInit::OnCreate() {
   LogStartUp("Creating the attribution service's object.");
-  InstantiateChild(_keyStorage ? _keyStorage->AttributionServiceTemplate() : nullptr, "AttributionServiceTemplate");
+  InstantiateChild(&AnalyticsKeyStorage::AttributionServiceTemplate, "AttributionServiceTemplate");
 }
 
 void SocialSdkInit::OnCreate() {

@@ -19,9 +19,9 @@ class InitializerBase : public host::Component {
  protected:
   // Writes "<color=#2AEC3A>Analytics Init:</color> " and the sentence to the log.
   void LogStartUp(std::string_view sentence);
-  // The template's object as a child of this one; throws, for the host to report against this
-  // step, when the key storage has no such template.
-  void InstantiateChild(const host::Template* original, std::string_view templateName);
+  // The object of the key storage's template `which` as a child of this one; throws, for the host
+  // to report against this step, without a key storage or such a template.
+  void InstantiateChild(const host::Template* (AnalyticsKeyStorage::*which)() const, std::string_view templateName);
 };
 
 // Creates the analytics service's settings object, then starts the analytics client.

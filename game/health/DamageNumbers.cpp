@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/battle/EnemiesController.h"
-#include "game/flow/services/CameraController.h"
+#include "game/health/ScreenPlacement.h"
 #include "game/player/PlayerEntity.h"
 #include "game/uikit/Extensions.h"
 #include "host/Engine.h"
@@ -46,9 +46,7 @@ void DamageNumbers::OnInject(host::DiContainer& container) {
 void DamageNumbers::OnCreate() { rising.reserve(kTypicalNumbersShown); }
 
 host::Vector3 DamageNumbers::StartOf(host::Vector3 struck) {
-  // The level's camera may be published after this object is made.
-  if (!cam) cam = CameraController::MainCamera();
-  const host::Camera* camera = cam.Get();
+  const host::Camera* camera = ViewingCamera(cam);
   if (camera == nullptr) return struck;
   const host::Vector3 toCamera = camera->Transform().Position() - struck;
   const float distance = toCamera.Magnitude();

@@ -3,10 +3,15 @@
 #include "game/flow/services/CameraController.h"
 #include "host/scene/Transform.h"
 
-std::optional<host::Vector3> ScreenPointOf(host::Ref<host::Camera>& cam, host::Vector3 worldPoint) {
+host::Camera* ViewingCamera(host::Ref<host::Camera>& cam) {
   if (!cam) cam = CameraController::MainCamera();
-  if (!cam) return std::nullopt;
-  return cam->WorldToScreenPoint(worldPoint);
+  return cam.Get();
+}
+
+std::optional<host::Vector3> ScreenPointOf(host::Ref<host::Camera>& cam, host::Vector3 worldPoint) {
+  const host::Camera* camera = ViewingCamera(cam);
+  if (camera == nullptr) return std::nullopt;
+  return camera->WorldToScreenPoint(worldPoint);
 }
 
 void PlaceAtScreenPointOf(host::Ref<host::Camera>& cam, host::ui::RectTransform& rectTransform,

@@ -22,7 +22,7 @@ void TexturedQuads::Clear() {
   batches_.clear();
 }
 
-void TexturedQuads::Add(const Vector3 (&corners)[4], QuadUv uv, Color color, GLuint texture) {
+void TexturedQuads::Add(const std::array<Vector3, 4>& corners, QuadUv uv, Color color, GLuint texture) {
   const auto vertex = [&](const Vector3& at, float u, float v) {
     return Vertex{at.x, at.y, at.z, u, v, color.r, color.g, color.b, color.a};
   };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "host/math/Color.h"
@@ -23,7 +24,7 @@ class TexturedQuads {
   void Clear();
   bool Empty() const { return vertices_.empty(); }
   // Corners bottom left, bottom right, top right, top left.
-  void Add(const Vector3 (&corners)[4], QuadUv uv, Color color, GLuint texture);
+  void Add(const std::array<Vector3, 4>& corners, QuadUv uv, Color color, GLuint texture);
   // With the quads' program in use and its texture unit 0 chosen.
   void Draw();
 

@@ -101,9 +101,9 @@ void UiPass::AddText(const ui::Text& text, float alpha) {
 void UiPass::AddQuad(const Matrix4x4& toScreen, const ui::Rect& rect, QuadUv uv, Color color, GLuint texture) {
   if (rect.width <= 0.0f || rect.height <= 0.0f) return;
   const auto corner = [&](float x, float y) { return toScreen.MultiplyPoint3x4({x, y, 0.0f}); };
-  const Vector3 corners[4] = {corner(rect.x, rect.y), corner(rect.x + rect.width, rect.y),
-                              corner(rect.x + rect.width, rect.y + rect.height), corner(rect.x, rect.y + rect.height)};
-  quads_.Add(corners, uv, color, texture);
+  quads_.Add({corner(rect.x, rect.y), corner(rect.x + rect.width, rect.y),
+              corner(rect.x + rect.width, rect.y + rect.height), corner(rect.x, rect.y + rect.height)},
+             uv, color, texture);
 }
 
 }  // namespace host::render

@@ -84,10 +84,8 @@ void WorldPass::Draw(Engine& engine, const SceneView& view, const Viewpoint& eye
 }
 
 void WorldPass::AddSprite(const SpriteRenderer& sprite, const Viewpoint& eye) {
-  const auto corners = sprite.Corners(eye.right, eye.up);
-  const Vector3 quad[4] = {corners[0], corners[1], corners[2], corners[3]};
   const GLuint texture = sprite.sprite != nullptr ? textures_.Of(*sprite.sprite) : textures_.White();
-  quads_.Add(quad, {0.0f, 0.0f, 1.0f, 1.0f}, sprite.color, texture);
+  quads_.Add(sprite.Corners(eye.right, eye.up), {0.0f, 0.0f, 1.0f, 1.0f}, sprite.color, texture);
 }
 
 void WorldPass::AddText(const WorldText& text, const Viewpoint& eye) {
@@ -103,9 +101,8 @@ void WorldPass::AddText(const WorldText& text, const Viewpoint& eye) {
     const Glyph& glyph = font_.GlyphOf(DecodeUtf8(characters, at));
     if (glyph.right > glyph.left && glyph.top > glyph.bottom) {
       const auto point = [&](float x, float y) { return origin + eye.right * ((pen + x) * scale) + eye.up * (y * scale); };
-      const Vector3 quad[4] = {point(glyph.left, glyph.bottom), point(glyph.right, glyph.bottom),
-                               point(glyph.right, glyph.top), point(glyph.left, glyph.top)};
-      quads_.Add(quad, {glyph.u0, glyph.v0, glyph.u1, glyph.v1}, text.color, textures_.Glyphs());
+      quads_.Add({point(glyph.left, glyph.bottom), point(glyph.right, glyph.bottom), point(glyph.right, glyph.top),
+                  point(glyph.left, glyph.top)}, {glyph.u0, glyph.v0, glyph.u1, glyph.v1}, text.color, textures_.Glyphs());
     }
     pen += glyph.advance;
   }

@@ -54,12 +54,14 @@ def component(scene, type_name):
     raise LevelError(f"the base scene has no {type_name}")
 
 
+def lane_depth(definer, origin, lane):
+    return round(origin[2] + lane * definer["separation"], 3)
+
+
 def cell_centre(definer, origin, lane, cell):
     half_width = definer["halfWidth"]
     width = 2 * half_width / definer["cellsInLane"]
-    x = round(-half_width + (cell + 0.5) * width, 3)
-    z = round(origin[2] + lane * definer["separation"], 3)
-    return [x, 0, z]
+    return [round(-half_width + (cell + 0.5) * width, 3), 0, lane_depth(definer, origin, lane)]
 
 
 def enemy_object(kind, number, position, level, extra):
@@ -70,8 +72,6 @@ def enemy_object(kind, number, position, level, extra):
     entity = {"throwsBeforeJump": level["throwsBeforeJump"], "isMovesAfterHit": level["movesAfterHit"]}
     if "actionDelay" in level:
         entity["delayBetweenActions"] = level["actionDelay"]
-    shooter.update(extra.get("shooter", {}))
-    entity.update(extra.get("entity", {}))
     unit = {"template": template, "name": f"{name} {number}", "transform": {"position": position},
             "overrides": {"shooter": shooter, "entity": entity}}
     # An id lets a tutorial of the level point at this enemy.
@@ -93,7 +93,7 @@ def build_scene(base, level, drop_tutorials):
     for lane in range(level["lanes"]):
         lane_strip = json.loads(json.dumps(strip))
         lane_strip["name"] = f"{LANE_STRIP_PREFIX}{lane + 1}"
-        lane_strip["transform"]["position"][2] = round(origin[2] + lane * definer["separation"], 3)
+        lane_strip["transform"]["position"][2] = lane_depth(definer, origin, lane)
         strips.append(lane_strip)
     units = []
     taken = set()

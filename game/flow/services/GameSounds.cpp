@@ -1,5 +1,7 @@
 #include "game/flow/services/GameSounds.h"
 
+#include <array>
+
 #include "host/Engine.h"
 #include "host/audio/Mixer.h"
 #include "host/audio/Synth.h"
@@ -21,22 +23,17 @@ AudioClip Music() {
   constexpr float kBar = 2.0f;
   const float chords[4][3] = {{261.6f, 329.6f, 392.0f}, {220.0f, 261.6f, 329.6f}, {174.6f, 220.0f, 261.6f},
                               {196.0f, 246.9f, 293.7f}};
-  AudioClip loop;
-  loop.samples.assign(static_cast<std::size_t>(4 * kBar * host::audio::kSampleRate), 0.0f);
-  for (int bar = 0; bar < 4; ++bar) {
+  std::array<AudioClip, 4> bars;
+  for (std::size_t bar = 0; bar < bars.size(); ++bar) {
     const AudioClip bass = Note(chords[bar][0] / 2.0f, kBar);
     const AudioClip a = Note(chords[bar][0], kBar / 4.0f);
     const AudioClip b = Note(chords[bar][1], kBar / 4.0f);
     const AudioClip c = Note(chords[bar][2], kBar / 4.0f);
     const AudioClip d = Note(chords[bar][1] * 2.0f, kBar / 4.0f);
     const AudioClip arpeggio = Sequence({&a, &b, &c, &d}, kBar / 4.0f, 0.25f);
-    const AudioClip whole = Together({&bass, &arpeggio}, 0.5f);
-    const std::size_t start = static_cast<std::size_t>(bar * kBar * host::audio::kSampleRate);
-    for (std::size_t i = 0; i < whole.samples.size() && start + i < loop.samples.size(); ++i) {
-      loop.samples[start + i] += whole.samples[i];
-    }
+    bars[bar] = Together({&bass, &arpeggio}, 0.5f);
   }
-  return loop;
+  return Sequence({&bars[0], &bars[1], &bars[2], &bars[3]}, kBar);
 }
 
 }  // namespace
