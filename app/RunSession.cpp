@@ -8,6 +8,7 @@
 
 #include "app/AppError.h"
 #include "app/QuitSignals.h"
+#include "app/SaveOnLeave.h"
 
 namespace {
 
@@ -39,8 +40,6 @@ class UntilASceneFails final : public InputSource {
 
 }  // namespace
 
-#include "app/SaveCheck.h"
-
 host::EngineOptions GameEngineOptions(const Options& options, std::uint64_t seed) {
   host::EngineOptions engineOptions;
   engineOptions.fixedDeltaTime = 1.0f / 60.0f;
@@ -68,5 +67,5 @@ void RunSession(GameSession& session, InputSource& input, FramePace& pace, const
   if (const int signal = untilQuitSignal.Received()) {
     engine.Log().Info(fmt::format("Quitting on signal {} after frame {}.", signal, frames));
   }
-  RequireSaveKept();
+  SaveOnLeave();
 }

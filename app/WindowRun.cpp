@@ -1,12 +1,12 @@
 #include "app/WindowRun.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <random>
 #include <thread>
-
-#include <fmt/format.h>
 
 #include "app/AppError.h"
 #include "app/Autoplay.h"
@@ -17,8 +17,11 @@
 #include "app/WindowInput.h"
 #include "game/flow/services/GameSounds.h"
 #include "host/audio/Mixer.h"
+#include "host/platform/AppEvents.h"
+#include "host/platform/Haptics.h"
 #include "host/render/Renderer.h"
 #include "host/render/SdlAudioOutput.h"
+#include "host/render/SdlRumble.h"
 #include "host/render/Window.h"
 
 namespace {
@@ -109,14 +112,19 @@ bool PlaySession(const Options& options, std::optional<host::render::Window>& wi
   // The recorded pointer positions are pixels of the recorded screen: on any other they miss.
   if (replay && drawable != replay->Header().screen) {
     const ScreenSize& recorded = replay->Header().screen;
-    throw AppError(ExitCode::Failure,
-                   fmt::format("The window could only be made {}x{}, not the {}x{} of the recording {}.",
-                               drawable.width, drawable.height, recorded.width, recorded.height,
-                               options.replay->string()));
+    throw AppError(
+        ExitCode::Failure,
+        fmt::format("The window could only be made {}x{}, not the {}x{} of the recording {}.", drawable.width,
+                    drawable.height, recorded.width, recorded.height, options.replay->string()));
   }
   host::render::Renderer renderer(engine, *window);
   host::render::SdlAudioOutput sound(engine.Service<host::audio::Mixer>(), engine.Log());
   engine.Service<GameSounds>().StartMusic();
+  host::render::SdlRumble rumble(engine.Service<host::Haptics>());
+  // The menus are for a person at the window: a recorded, replayed or self-playing run goes on as
+  // its input says, and a designer under --watch sees the level at once after every change.
+  engine.Service<host::AppEvents>().SetInteractive(!options.record && !options.replay && !options.autoplay &&
+                                                   !options.watch);
   std::unique_ptr<InputSource> autoplay;
   if (options.autoplay) {
     autoplay = MakeAutoplayInput(engine, options.levels, options.playReport, *BotSkill::Named(options.skill));

@@ -43,7 +43,17 @@ void PlayerResourcesManager::OnInject(host::DiContainer& container) {
   levelManager = container.Resolve<ILevelLoadNotices>();
 }
 
+void PlayerResourcesManager::ForgetPersistentAmounts() {
+  // A copy: the listeners may change the wallet while it is walked.
+  const auto amounts = persistentRes.values;
+  for (const auto& [resName, amount] : amounts) {
+    const int* starting = startingAmounts_.TryGetValue(resName);
+    persistentRes.Set(resName, starting != nullptr ? *starting : 0);
+  }
+}
+
 void PlayerResourcesManager::OnCreate() {
+  startingAmounts_ = persistentRes.values;
   // A copy: a listener may change the save's dictionary while it is walked.
   const auto saved = StrongboxEntity::Save().resources;
   for (const auto& [resName, amount] : saved) persistentRes.Set(resName, amount);

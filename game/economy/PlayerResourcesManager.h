@@ -47,6 +47,9 @@ class PlayerResourcesManager : public host::Component {
   }
 
   void ClearTemporaryResources() { temporaryRes.Clear(); }
+  // Every persistent amount back to what the wallet starts with before any save (0 for the rest),
+  // its listeners told; the save is the caller's to reset.
+  void ForgetPersistentAmounts();
 
   static void RegisterType(host::content::TypeRegistry& registry);
 
@@ -60,5 +63,6 @@ class PlayerResourcesManager : public host::Component {
 
   ResourceContainer<int> temporaryRes;
   ResourceContainer<int> persistentRes;
+  host::SerializableDictionary<std::string, int> startingAmounts_;
   host::Ref<ILevelLoadNotices> levelManager;
 };

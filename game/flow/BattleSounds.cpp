@@ -24,6 +24,7 @@ void BattleSounds::OnEnable() {
   if (PlayerEntity* unit = player.Get()) {
     if (ShooterBase* shooter = unit->Shooter()) shooter->OnAttackComplete.Add(this, &BattleSounds::Player_OnThrown);
     if (auto* health = unit->Health()) health->OnDamaged.Add(this, &BattleSounds::Player_OnDamaged);
+    unit->OnStunTaken.Add(this, &BattleSounds::Unit_OnStunned);
   }
   if (roster) {
     roster->OnEnemiesRegistered.Add(this, &BattleSounds::ListenToEnemies);
@@ -33,40 +34,49 @@ void BattleSounds::OnEnable() {
     outcome->OnWin.Add(this, &BattleSounds::Level_OnWin);
     outcome->OnDefeat.Add(this, &BattleSounds::Level_OnDefeat);
   }
-  Tallowick::Pinecrest::HitSystem::IndirectHitExplosion::OnExploded(Engine()).Add(this, &BattleSounds::Explosion_OnExploded);
+  Tallowick::Pinecrest::HitSystem::IndirectHitExplosion::OnExploded(Engine()).Add(this,
+                                                                                  &BattleSounds::Explosion_OnExploded);
 }
 
 void BattleSounds::OnDisable() {
   if (PlayerEntity* unit = player.Get()) {
     if (ShooterBase* shooter = unit->Shooter()) shooter->OnAttackComplete.Remove(this, &BattleSounds::Player_OnThrown);
     if (auto* health = unit->Health()) health->OnDamaged.Remove(this, &BattleSounds::Player_OnDamaged);
+    unit->OnStunTaken.Remove(this, &BattleSounds::Unit_OnStunned);
   }
   if (roster) {
     roster->OnEnemiesRegistered.Remove(this, &BattleSounds::ListenToEnemies);
     for (const host::Ref<EnemyEntityBase>& enemy : roster->RegisteredEnemies) {
-      if (auto* health = enemy ? enemy->Health() : nullptr) {
-        health->OnDamaged.Remove(this, &BattleSounds::Enemy_OnDamaged);
-        health->OnDied.Remove(this, &BattleSounds::Enemy_OnDied);
-      }
+      if (enemy) StopListening(*enemy);
     }
   }
   if (outcome) {
     outcome->OnWin.Remove(this, &BattleSounds::Level_OnWin);
     outcome->OnDefeat.Remove(this, &BattleSounds::Level_OnDefeat);
   }
-  Tallowick::Pinecrest::HitSystem::IndirectHitExplosion::OnExploded(Engine()).Remove(this, &BattleSounds::Explosion_OnExploded);
+  Tallowick::Pinecrest::HitSystem::IndirectHitExplosion::OnExploded(Engine()).Remove(
+      this, &BattleSounds::Explosion_OnExploded);
 }
 
 void BattleSounds::ListenToEnemies() {
   heads.CollectEnemies(*roster);
   for (const host::Ref<EnemyEntityBase>& enemy : roster->RegisteredEnemies) {
-    auto* health = enemy ? enemy->Health() : nullptr;
-    if (health == nullptr) continue;
+    if (!enemy) continue;
     // Registered again, an enemy is listened to once.
+    StopListening(*enemy);
+    enemy->OnStunTaken.Add(this, &BattleSounds::Unit_OnStunned);
+    if (auto* health = enemy->Health()) {
+      health->OnDamaged.Add(this, &BattleSounds::Enemy_OnDamaged);
+      health->OnDied.Add(this, &BattleSounds::Enemy_OnDied);
+    }
+  }
+}
+
+void BattleSounds::StopListening(EnemyEntityBase& enemy) {
+  enemy.OnStunTaken.Remove(this, &BattleSounds::Unit_OnStunned);
+  if (auto* health = enemy.Health()) {
     health->OnDamaged.Remove(this, &BattleSounds::Enemy_OnDamaged);
     health->OnDied.Remove(this, &BattleSounds::Enemy_OnDied);
-    health->OnDamaged.Add(this, &BattleSounds::Enemy_OnDamaged);
-    health->OnDied.Add(this, &BattleSounds::Enemy_OnDied);
   }
 }
 
@@ -81,6 +91,8 @@ void BattleSounds::Enemy_OnDamaged(HealthAffectInfo& info) {
   if (info.AffectZone() == nullptr) return;
   Engine().Service<GameSounds>().Play(heads.IsHead(info.AffectZone()) ? Sound::HeadHit : Sound::Hit);
 }
+
+void BattleSounds::Unit_OnStunned() { Engine().Service<GameSounds>().Play(Sound::Stun); }
 
 void BattleSounds::Enemy_OnDied(HealthAffectInfo&) { Engine().Service<GameSounds>().Play(Sound::EnemyDeath); }
 

@@ -7,6 +7,7 @@
 #include "host/scene/Component.h"
 
 class EnemiesController;
+class EnemyEntityBase;
 class EndGameController;
 class PlayerEntity;
 
@@ -15,7 +16,7 @@ class TypeRegistry;
 }
 
 // What a level sounds like: the player's throws, a hit on a body or a head, an enemy's death, the
-// player hurt, explosions, and the level won or lost.
+// player hurt, a unit stunned, explosions, and the level won or lost.
 class BattleSounds : public host::Component {
  public:
   static void RegisterType(host::content::TypeRegistry& registry);
@@ -28,10 +29,12 @@ class BattleSounds : public host::Component {
 
  private:
   void ListenToEnemies();
+  void StopListening(EnemyEntityBase& enemy);
   void Player_OnThrown();
   void Player_OnDamaged(HealthAffectInfo& info);
   void Enemy_OnDamaged(HealthAffectInfo& info);
   void Enemy_OnDied(HealthAffectInfo& info);
+  void Unit_OnStunned();
   void Explosion_OnExploded(host::Vector3 point);
   void Level_OnWin();
   void Level_OnDefeat();

@@ -30,10 +30,20 @@ struct TutorialInfo {
 
 struct SettingsInfo {
   bool isVibrationAllowed = true;
+  bool isSoundOn = true;
+  int soundVolumePercent = 80;
+  bool isMusicOn = true;
 
   template <class Self, class Visit>
   static void VisitMembers(Self& self, Visit&& visit) {
     visit("isVibrationAllowed", self.isVibrationAllowed);
+    visit("isSoundOn", self.isSoundOn);
+    visit("soundVolumePercent", self.soundVolumePercent);
+    visit("isMusicOn", self.isMusicOn);
+  }
+  template <class Check>
+  void CheckValues(Check&& check) const {
+    check("soundVolumePercent", soundVolumePercent >= 0 && soundVolumePercent <= 100);
   }
 };
 

@@ -22,6 +22,7 @@ void Haptics::Play(HapticPattern pattern) {
   if (!active_) return;
   ++counts_[static_cast<std::size_t>(pattern)];
   last_ = pattern;
+  if (device_ != nullptr && device_->Play(pattern)) return;
   if (engine_.Log().Enabled(LogLevel::Debug))
     engine_.Log().Debug(std::string("Haptic pattern: ") + HapticPatternName(pattern));
 }

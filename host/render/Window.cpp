@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/Engine.h"
+#include "host/platform/AppEvents.h"
 #include "host/platform/Screen.h"
 #include "host/render/GlApi.h"
 #include "host/render/SdlPointerEvents.h"
@@ -37,8 +38,20 @@ void Request(const ContextRequest& request) {
 }
 
 bool IsQuit(const SDL_Event& event) {
-  return event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) ||
+  return event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING ||
          (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
+}
+
+// Escape on the desktop, the back button on a phone.
+bool IsBack(const SDL_Event& event) {
+  return event.type == SDL_KEYDOWN && event.key.repeat == 0 &&
+         (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK);
+}
+
+void HandOn(const SDL_Event& event, AppEvents& app) {
+  if (IsBack(event)) app.Back();
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app.FocusLost();
+  if (event.type == SDL_APP_WILLENTERBACKGROUND) app.EnteringBackground();
 }
 
 }  // namespace
@@ -97,14 +110,16 @@ bool Window::PollEvents(Engine& engine, std::vector<ui::PointerInputEvent>& poin
   PointerSpace space;
   SDL_GetWindowSize(window_, &space.windowWidth, &space.windowHeight);
   SDL_GL_GetDrawableSize(window_, &space.drawableWidth, &space.drawableHeight);
+  AppEvents& app = engine.Service<AppEvents>();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     if (IsQuit(event)) quit_ = true;
+    HandOn(event, app);
     if (const auto pointer = ToPointerEvent(event, space)) pointerEvents.push_back(*pointer);
   }
   // After the events, so that a resize among them counts from this frame.
   engine.Service<Screen>().SetSize(DrawableWidth(), DrawableHeight());
-  return !quit_;
+  return !quit_ && !app.QuitRequested();
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }

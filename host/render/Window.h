@@ -41,8 +41,9 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Takes the waiting events: hands the pointer's to the engine's PointerInput and the drawable size to its Screen.
-  // False once the window has been closed or Escape pressed.
+  // Takes the waiting events: hands the pointer's to the engine's PointerInput, the drawable size to its Screen
+  // and the app's (focus, background, back key) to its AppEvents. False once the window has been closed or the
+  // app asked to quit.
   bool PollEvents(Engine& engine);
   // The same, but the pointer's events are appended to `pointerEvents` for the caller to hand on.
   bool PollEvents(Engine& engine, std::vector<ui::PointerInputEvent>& pointerEvents);

@@ -1,5 +1,7 @@
 #include "host/ui/Toggle.h"
 
+#include "host/Engine.h"
+#include "host/ui/ControlClicks.h"
 #include "host/ui/ToggleGroup.h"
 
 namespace host::ui {
@@ -12,7 +14,9 @@ void Toggle::SetGroup(ToggleGroup* group) {
 }
 
 void Toggle::OnPointerClick(const PointerEventData&) {
-  if (IsInteractable()) SetIsOn(!isOn_);
+  if (!IsInteractable()) return;
+  Engine().Service<ControlClicks>().OnClicked.Raise();
+  SetIsOn(!isOn_);
 }
 
 void Toggle::OnEnable() { JoinGroup(); }

@@ -9,6 +9,7 @@
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Slider.h"
+#include "host/ui/SliderDrag.h"
 #include "host/ui/Text.h"
 #include "host/ui/Toggle.h"
 #include "host/ui/ToggleGroup.h"
@@ -21,9 +22,9 @@ void RegisterUiTypes(content::TypeRegistry& registry) {
                                  {{"ConstantPixelSize", CanvasScaleMode::ConstantPixelSize},
                                   {"ScaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize}});
   registry.Enum<FillOrigin>("host::ui::FillOrigin", {{"Left", FillOrigin::Left},
-                                                      {"Right", FillOrigin::Right},
-                                                      {"Bottom", FillOrigin::Bottom},
-                                                      {"Top", FillOrigin::Top}});
+                                                     {"Right", FillOrigin::Right},
+                                                     {"Bottom", FillOrigin::Bottom},
+                                                     {"Top", FillOrigin::Top}});
   registry.Enum<TextAlignment>("host::ui::TextAlignment", {{"TopLeft", TextAlignment::TopLeft},
                                                            {"Top", TextAlignment::Top},
                                                            {"TopRight", TextAlignment::TopRight},
@@ -79,6 +80,7 @@ void RegisterUiTypes(content::TypeRegistry& registry) {
       .Field("wholeNumbers", &Slider::wholeNumbers)
       .Field("fillRect", &Slider::fillRect)
       .Property("value", &Slider::Value, &Slider::SetValueWithoutNotify);
+  registry.Component<SliderDrag>("host::ui::SliderDrag");
   registry.Component<EventSystem>("host::ui::EventSystem");
   registry.Component<HorizontalLayoutGroup>("host::ui::HorizontalLayoutGroup")
       .Field("spacing", &HorizontalLayoutGroup::spacing, content::Min(0));

@@ -9,7 +9,21 @@ namespace host {
 class Engine;
 }
 
-enum class Sound { Throw, Hit, HeadHit, EnemyDeath, PlayerHurt, Explosion, Win, Lose, Count };
+enum class Sound {
+  Throw,
+  Hit,
+  HeadHit,
+  EnemyDeath,
+  PlayerHurt,
+  Stun,
+  Explosion,
+  Win,
+  Lose,
+  Button,
+  Purchase,
+  CoinCount,
+  Count
+};
 
 // The game's sounds and its music, made by the synthesizer once per engine, played through the
 // engine's mixer.
