@@ -31,7 +31,7 @@ struct TutorialInfo {
 struct SettingsInfo {
   bool isVibrationAllowed = true;
   bool isSoundOn = true;
-  int soundVolumePercent = 80;
+  int soundVolumePercent = 100;  // read within 0..100: a setting out of range is no reason to lose the progress
   bool isMusicOn = true;
 
   template <class Self, class Visit>
@@ -40,10 +40,6 @@ struct SettingsInfo {
     visit("isSoundOn", self.isSoundOn);
     visit("soundVolumePercent", self.soundVolumePercent);
     visit("isMusicOn", self.isMusicOn);
-  }
-  template <class Check>
-  void CheckValues(Check&& check) const {
-    check("soundVolumePercent", soundVolumePercent >= 0 && soundVolumePercent <= 100);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "host/platform/AppEvents.h"
 #include "host/platform/Screen.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/UiTestSupport.h"
@@ -51,6 +52,32 @@ TEST_P(WindowEventsTest, ClosingTheWindowOrPressingEscapeEndsTheRun) {
   quit.type = SDL_QUIT;
   Push(quit);
   EXPECT_FALSE(window->PollEvents(engine));
+}
+
+TEST_P(WindowEventsTest, WithAPersonAtTheWindowEscapeFocusAndBackgroundGoToTheGame) {
+  host::AppEvents& app = engine.Service<host::AppEvents>();
+  app.SetInteractive(true);
+  app.SetBackHandler([this] { journal.push_back("back"); });
+  app.OnFocusLost.Add(&journal, [this] { journal.push_back("focus lost"); });
+  app.OnEnteringBackground.Add(&journal, [this] { journal.push_back("background"); });
+  SDL_Event escape{};
+  escape.key.type = SDL_KEYDOWN;
+  escape.key.keysym.sym = SDLK_ESCAPE;
+  Push(escape);
+  SDL_Event focus{};
+  focus.window.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  focus.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  Push(focus);
+  SDL_Event background{};
+  background.type = SDL_APP_WILLENTERBACKGROUND;
+  Push(background);
+
+  EXPECT_TRUE(window->PollEvents(engine)) << "the game decides what back means";
+  EXPECT_EQ(journal, (std::vector<std::string>{"back", "focus lost", "background"}));
+  app.SetBackHandler(nullptr);
+  app.OnFocusLost.Remove(&journal);
+  app.OnEnteringBackground.Remove(&journal);
 }
 
 TEST_P(WindowEventsTest, ResizedWindowResizesTheScreenAndTheFrame) {

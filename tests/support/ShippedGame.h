@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "host/content/FileSource.h"
 #include "host/content/ProjectStart.h"
 #include "host/content/TypeRegistry.h"
+#include "host/platform/AppEvents.h"
 #include "host/platform/Screen.h"
 #include "host/ui/PointerInput.h"
 #include "support/ShippedLevelList.h"
@@ -29,10 +31,32 @@ class ShippedGame {
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
   static constexpr int kFinger = 0;
 
+  // How the game starts: who plays, whether a person is at the window (the menus then show and a
+  // lost focus pauses), and a data folder of an earlier run to start from instead.
+  struct Launch {
+    Player player = Player::Returning;
+    bool atTheWindow = false;
+    std::filesystem::path dataFrom;
+  };
+  // A returning player at the window.
+  static Launch AtTheWindow(std::filesystem::path dataFrom = {}) {
+    Launch launch;
+    launch.atTheWindow = true;
+    launch.dataFrom = std::move(dataFrom);
+    return launch;
+  }
+
   explicit ShippedGame(int width = 720, int height = 1280, Player player = Player::Returning)
-      : engine(Options()), log(engine.Log()) {
+      : ShippedGame(width, height, LaunchOf(player)) {}
+
+  ShippedGame(int width, int height, const Launch& launch) : engine(Options()), log(engine.Log()) {
     engine.Log().RemoveSink(engine.Console());
-    if (player == Player::Returning) WriteReturningPlayerSave(dataFolder.Path());
+    if (!launch.dataFrom.empty()) {
+      std::filesystem::copy(launch.dataFrom, dataFolder.Path(), std::filesystem::copy_options::recursive);
+    } else if (launch.player == Player::Returning) {
+      WriteReturningPlayerSave(dataFolder.Path());
+    }
+    engine.Service<host::AppEvents>().SetInteractive(launch.atTheWindow);
     engine.Service<host::PersistentData>().SetPath(dataFolder.Path());
     engine.Service<host::Screen>().SetSize(width, height);
     RegisterGameTypes(engine.Service<host::content::TypeRegistry>());
@@ -80,6 +104,11 @@ class ShippedGame {
   host::LogCapture log;
 
  private:
+  static Launch LaunchOf(Player player) {
+    Launch launch;
+    launch.player = player;
+    return launch;
+  }
   static host::EngineOptions Options() {
     host::EngineOptions options = TestEngine::Options();
     options.fixedDeltaTime = kFrameSeconds;

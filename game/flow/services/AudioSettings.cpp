@@ -18,7 +18,7 @@ void AudioSettings::RegisterType(host::content::TypeRegistry& registry) {
 }
 
 bool AudioSettings::IsSoundOn() const { return Saved().isSoundOn; }
-int AudioSettings::SoundVolumePercent() const { return Saved().soundVolumePercent; }
+int AudioSettings::SoundVolumePercent() const { return std::clamp(Saved().soundVolumePercent, 0, 100); }
 bool AudioSettings::IsMusicOn() const { return Saved().isMusicOn; }
 
 void AudioSettings::SetSoundOn(bool on) {

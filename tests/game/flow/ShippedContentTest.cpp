@@ -6,6 +6,7 @@
 #include "game/GameTypes.h"
 #include "host/content/AssetDatabase.h"
 #include "host/content/ProjectSettings.h"
+#include "host/content/ProjectStart.h"
 #include "host/content/SceneFiles.h"
 #include "host/content/TypeRegistry.h"
 #include "host/content/Validator.h"
@@ -30,17 +31,16 @@ TEST_F(ShippedContentTest, EveryFileIsValid) {
   EXPECT_THAT(lines, ::testing::IsEmpty());
 }
 
+// The start scene's screens stop time through the project's time controller, so it is started as
+// the app starts it: the project's objects first.
 TEST_F(ShippedContentTest, StartSceneOfTheProjectSettingsLoads) {
   host::Engine& engine = fixture.engine;
-  engine.Service<host::ProjectContext>();
-  host::content::RegisterSceneFiles(engine);
-  const auto& settings =
-      engine.Service<host::content::AssetDatabase>().Load<host::ProjectSettings>(host::ProjectSettings::kPath);
-
-  engine.Scenes().LoadSceneAsync(settings.StartScene());
+  host::content::StartProject(engine);
   engine.Tick();
 
   ASSERT_NE(engine.Scenes().ActiveScene(), nullptr);
+  const auto& settings =
+      engine.Service<host::content::AssetDatabase>().Load<host::ProjectSettings>(host::ProjectSettings::kPath);
   EXPECT_EQ(engine.Scenes().ActiveScene()->Path(), settings.StartScene());
   EXPECT_EQ(fixture.log.Count(host::LogLevel::Error), 0);
 }
@@ -53,7 +53,8 @@ namespace {
 TEST(ShippedCampaignTest, HasTwentyFourLevelsOneOfThemOfFiveLanesOrMore) {
   const std::vector<test::ShippedLevel>& levels = test::ShippedLevels();
   EXPECT_EQ(levels.size(), 24u);
-  EXPECT_TRUE(std::any_of(levels.begin(), levels.end(), [](const test::ShippedLevel& level) { return level.lanes >= 5; }));
+  EXPECT_TRUE(
+      std::any_of(levels.begin(), levels.end(), [](const test::ShippedLevel& level) { return level.lanes >= 5; }));
 }
 
 }  // namespace

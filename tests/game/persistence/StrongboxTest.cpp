@@ -21,7 +21,8 @@ using Tallowick::Strongbox::StrongboxEntity;
 
 constexpr const char* kFreshRecord =
     R"({"resources":{"_keyValues":[],"_keys":[],"_values":[]},"lastLevel":0,"LevelData":{"LevelIndex":0},)"
-    R"("Tutorial":{"completed":[]},"Settings":{"isVibrationAllowed":true}})";
+    R"("Tutorial":{"completed":[]},"Settings":{"isVibrationAllowed":true,"isSoundOn":true,"soundVolumePercent":100,)"
+    R"("isMusicOn":true}})";
 
 class StrongboxTest : public ::testing::Test {
  protected:
@@ -113,21 +114,23 @@ TEST_P(DamagedSaveTest, IsLoggedWithItsProblemKeptAsideAndReplacedByAFreshRecord
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, DamagedSaveTest,
-    ::testing::Values(
-        DamagedCase{"NegativeLevelIndex", R"({"LevelData":{"LevelIndex":-100}})", "LevelData.LevelIndex: value out of range"},
-        DamagedCase{"NumberAboveTheSignedRange", R"({"lastLevel":18446744073709551615})", "lastLevel: number out of range"},
-        DamagedCase{"AmountAboveTheSignedRange", R"({"resources":{"_keys":["Gold"],"_values":[18446744073709551516]}})",
-                    "resources: number out of range"},
-        DamagedCase{"FewerAmountsThanNames", R"({"resources":{"_keys":["Gold","Gems"],"_values":[5]}})",
-                    "resources: _keys and _values are arrays of different lengths"},
-        DamagedCase{"MoreAmountsThanNames", R"({"resources":{"_keys":["Gold"],"_values":[5,3]}})",
-                    "resources: _keys and _values are arrays of different lengths"},
-        DamagedCase{"NamesWithoutAmounts", R"({"resources":{"_keys":["Gold"]}})",
-                    "resources: _keys and _values are arrays of different lengths"},
-        DamagedCase{"ANameTwice", R"({"resources":{"_keys":["Gold","Gold"],"_values":[5,7]}})",
-                    "resources: _keys holds a name twice"},
-        DamagedCase{"NoJson", R"({"lastLevel":)", "no JSON text"},
-        DamagedCase{"NumberBeyondADouble", R"({"lastLevel":7e777})", "no JSON text"}),
+    ::testing::Values(DamagedCase{"NegativeLevelIndex", R"({"LevelData":{"LevelIndex":-100}})",
+                                  "LevelData.LevelIndex: value out of range"},
+                      DamagedCase{"NumberAboveTheSignedRange", R"({"lastLevel":18446744073709551615})",
+                                  "lastLevel: number out of range"},
+                      DamagedCase{"AmountAboveTheSignedRange",
+                                  R"({"resources":{"_keys":["Gold"],"_values":[18446744073709551516]}})",
+                                  "resources: number out of range"},
+                      DamagedCase{"FewerAmountsThanNames", R"({"resources":{"_keys":["Gold","Gems"],"_values":[5]}})",
+                                  "resources: _keys and _values are arrays of different lengths"},
+                      DamagedCase{"MoreAmountsThanNames", R"({"resources":{"_keys":["Gold"],"_values":[5,3]}})",
+                                  "resources: _keys and _values are arrays of different lengths"},
+                      DamagedCase{"NamesWithoutAmounts", R"({"resources":{"_keys":["Gold"]}})",
+                                  "resources: _keys and _values are arrays of different lengths"},
+                      DamagedCase{"ANameTwice", R"({"resources":{"_keys":["Gold","Gold"],"_values":[5,7]}})",
+                                  "resources: _keys holds a name twice"},
+                      DamagedCase{"NoJson", R"({"lastLevel":)", "no JSON text"},
+                      DamagedCase{"NumberBeyondADouble", R"({"lastLevel":7e777})", "no JSON text"}),
     [](const ::testing::TestParamInfo<DamagedCase>& damaged) { return std::string(damaged.param.name); });
 
 TEST_F(StrongboxTest, ASaveThatIsAFolderIsReportedOnceLeftAloneAndTheGamePlaysOnInMemory) {
@@ -159,8 +162,8 @@ TEST_F(StrongboxTest, AFailedWriteIsReportedOnceKeepsTheLastSaveAndClearsWhenAWr
   save.SetResourceValue("Gold", 2);
 
   ASSERT_EQ(fixture.log.Count(host::LogLevel::Error), 1);
-  const std::string problem = "cannot write the save " + SavePath().string() + " (No space left on device: " +
-                              (Folder() / "SData.json.tmp").string() + ")";
+  const std::string problem = "cannot write the save " + SavePath().string() +
+                              " (No space left on device: " + (Folder() / "SData.json.tmp").string() + ")";
   EXPECT_TRUE(fixture.log.Contains(host::LogLevel::Error, "Saving failed: " + problem +
                                                               "; the game goes on, but keeps its progress only in "
                                                               "memory until a save goes through."));
@@ -295,8 +298,8 @@ TEST_F(StrongboxTest, EventsComeInOrderAroundLoadAndSave) {
 
 namespace {
 
-using test::Unscrambled;
 using Tallowick::Strongbox::StrongboxSettings;
+using test::Unscrambled;
 
 class StrongboxSettingsTest : public ::testing::Test {
  protected:

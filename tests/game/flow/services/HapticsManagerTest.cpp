@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "game/flow/services/HapticsManager.h"
 #include "game/persistence/SaveTestSupport.h"
@@ -92,5 +93,46 @@ TEST(ShippedHapticsTest, TheStartScenesFacadeLastsThroughTheLevelsAndKeepsTheSwi
   EXPECT_FALSE(game.engine.Service<host::Haptics>().LastPlayed().has_value()) << "no pattern reaches the device";
   EXPECT_FALSE(Tallowick::Strongbox::StrongboxEntity::Save().Settings.isVibrationAllowed);
 }
+
+}  // namespace
+
+namespace {
+
+// The hardware's side of the facade: what reaches it is what would vibrate.
+class RecordingDevice final : public host::HapticsDevice {
+ public:
+  bool Play(host::HapticPattern pattern) override {
+    played.push_back(pattern);
+    return true;
+  }
+  std::vector<host::HapticPattern> played;
+};
+
+class HapticsDeviceTest : public ::testing::TestWithParam<bool> {
+ protected:
+  HapticsDeviceTest() { device.SetDevice(&hardware); }
+  ~HapticsDeviceTest() override { device.SetDevice(nullptr); }
+
+  test::GameEngine fixture;
+  host::Haptics& device = fixture.engine.Service<host::Haptics>();
+  RecordingDevice hardware;
+};
+
+TEST_P(HapticsDeviceTest, ThePatternsReachTheHardwareOnlyWhileTheSwitchIsOn) {
+  fixture.engine.Scenes().CreateScene("Test").CreateGameObject("Haptics").AddComponent<HapticsManager>();
+  HapticsManager::SetHapticsEnabled(GetParam());
+  HapticsManager::PlayVibration(host::HapticPattern::HeavyImpact);
+  HapticsManager::PlayMinorHaptic();
+
+  if (GetParam()) {
+    EXPECT_EQ(hardware.played,
+              (std::vector<host::HapticPattern>{host::HapticPattern::HeavyImpact, host::HapticPattern::LightImpact}));
+  } else {
+    EXPECT_TRUE(hardware.played.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, HapticsDeviceTest, ::testing::Bool(),
+                         [](const auto& param) { return param.param ? "On" : "Off"; });
 
 }  // namespace
