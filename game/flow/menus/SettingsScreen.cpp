@@ -49,11 +49,12 @@ void SettingsScreen::OnEnable() {
   music->onValueChanged.Add(this, &SettingsScreen::Music_OnChanged);
 }
 
+// At teardown the controls may be gone before the screen.
 void SettingsScreen::OnDisable() {
-  vibration->onValueChanged.Remove(this, &SettingsScreen::Vibration_OnChanged);
-  sound->onValueChanged.Remove(this, &SettingsScreen::Sound_OnChanged);
-  volume->onValueChanged.Remove(this, &SettingsScreen::Volume_OnChanged);
-  music->onValueChanged.Remove(this, &SettingsScreen::Music_OnChanged);
+  if (auto* toggle = vibration.Get()) toggle->onValueChanged.Remove(this, &SettingsScreen::Vibration_OnChanged);
+  if (auto* toggle = sound.Get()) toggle->onValueChanged.Remove(this, &SettingsScreen::Sound_OnChanged);
+  if (auto* slider = volume.Get()) slider->onValueChanged.Remove(this, &SettingsScreen::Volume_OnChanged);
+  if (auto* toggle = music.Get()) toggle->onValueChanged.Remove(this, &SettingsScreen::Music_OnChanged);
 }
 
 void SettingsScreen::ShowSaved() {
