@@ -1,5 +1,5 @@
 # The two commands of the README; everything else is a step they share.
-.PHONY: deps build test play sanitize-test bench
+.PHONY: deps build test play sanitize-test bench test-arm64 arm64-check
 
 deps:
 	@./tools/install-deps.sh
@@ -28,3 +28,21 @@ sanitize-test: deps
 
 bench: build
 	./build/release/lanethrow_bench
+
+# The engine, the game and the tests cross-built for 64-bit ARM Linux and run under qemu, then the
+# emulated autoplay checked against the native one, play for play.
+test-arm64: build
+	@./tools/install-deps.sh arm64
+	cmake --preset arm64
+	cmake --build --preset arm64
+	ctest --preset arm64
+	./tools/arm64-determinism.sh
+
+# CI's arm64 leg: the game cross-built and its plays checked against the native build's. The
+# emulated test suite (make test-arm64) would take CI past its time on two cores.
+arm64-check: build
+	@./tools/install-deps.sh arm64
+	cmake --preset arm64
+	cmake --build --preset arm64 --target lanethrow
+	./tools/arm64-determinism.sh
+	@echo "Skipped under emulation here: the test suite (make test-arm64 runs it)."

@@ -8,6 +8,7 @@
 #include "host/platform/AppEvents.h"
 #include "host/platform/Screen.h"
 #include "host/ui/EventSystem.h"
+#include "host/ui/PointerInput.h"
 #include "host/ui/UiTestSupport.h"
 
 namespace {
@@ -34,6 +35,39 @@ TEST_P(WindowEventsTest, MouseClicksReachTheUiAsPointerEventsOnTheNextFrame) {
   engine.Tick();
 
   EXPECT_EQ(journal, (std::vector<std::string>{"Touch:down@150,150", "Touch:up@150,150"}));
+}
+
+// On a phone: the first finger is the finger, a second one is ignored while it is down, and the
+// mouse events SDL makes of touches never reach the game twice.
+TEST_P(WindowEventsTest, TheFirstFingerIsTheFingerAndTouchesComeOnce) {
+  scene.CreateGameObject("EventSystem").AddComponent<host::ui::EventSystem>();
+  MakeElement("Touch", ui_test::kFullScreen).AddComponent<ui_test::PointerJournal>(journal);
+  engine.Service<host::ui::PointerInput>().SetMultiTouchEnabled(false);
+  const auto finger = [this](Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event event{};
+    event.tfinger = {type, 0, 1, id, x, y, 0.0f, 0.0f, 1.0f, 0};
+    Push(event);
+  };
+  finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f);
+  finger(SDL_FINGERDOWN, 2, 0.75f, 0.25f);
+  SDL_Event madeByTouch{};
+  madeByTouch.button = {SDL_MOUSEBUTTONDOWN, 0, 0, SDL_TOUCH_MOUSEID, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 135, 480};
+  Push(madeByTouch);
+  finger(SDL_FINGERMOTION, 1, 0.5f, 0.5f);
+  finger(SDL_FINGERMOTION, 2, 0.5f, 0.75f);
+  finger(SDL_FINGERUP, 2, 0.5f, 0.75f);
+  finger(SDL_FINGERUP, 1, 0.5f, 0.5f);
+
+  ASSERT_TRUE(window->PollEvents(engine));
+  engine.Tick();
+
+  const int width = window->DrawableWidth();
+  const int height = window->DrawableHeight();
+  const auto at = [&](const char* what, float x, float y) {
+    return std::string("Touch:") + what + "@" + std::to_string(static_cast<int>(x * width)) + "," +
+           std::to_string(static_cast<int>(y * height));
+  };
+  EXPECT_EQ(journal, (std::vector<std::string>{at("down", 0.25f, 0.5f), at("move", 0.5f, 0.5f), at("up", 0.5f, 0.5f)}));
 }
 
 TEST_P(WindowEventsTest, ClosingTheWindowOrPressingEscapeEndsTheRun) {
