@@ -108,9 +108,9 @@ host::ui::RectTransform* AutoplayShopper::OpenShopTarget() {
   const ShopDataSelection* shop = ShopOpenedBy(*screen);
   if (shop == nullptr || !shop->buyer) return nullptr;
   const int coins = shop->buyer->CurrentWalletCount();
-  const bool affordable = std::any_of(shop->data.begin(), shop->data.end(), [coins](const ProjectileResourceData* item) {
-    return item != nullptr && item->cost <= coins;
-  });
+  const bool affordable =
+      std::any_of(shop->data.begin(), shop->data.end(),
+                  [coins](const ProjectileResourceData* item) { return item != nullptr && item->cost <= coins; });
   if (!affordable) return nullptr;
   step_ = Step::ChooseItem;
   return RectOf(screen->ShopButton());
@@ -154,7 +154,7 @@ host::ui::RectTransform* AutoplayShopper::SelectTarget() {
   for (ProjectileChangeButton* button : buttons) {
     if (button->ProjectileData() == bought_ && button->Count() > 0 && !button->IsPressed()) {
       engine_.Log().Debug(fmt::format("Autoplay selects {}: {} owned.", bought_->NameInternal(),
-                                     wallet_->GetValuePers(bought_->NameInternal())));
+                                      wallet_->GetValuePers(bought_->NameInternal())));
       return RectOf(button);
     }
   }

@@ -61,8 +61,7 @@ void ContentErrorOverlay::Show(const std::vector<std::string>& errors) {
   shade.AddComponent<host::ui::Image>().color = {0.12f, 0.02f, 0.02f, 0.88f};
 
   std::vector<std::string> lines;
-  Wrap("The content has errors; the level goes on as it was. Fix the files and save them again.", kLineLength,
-       lines);
+  Wrap("The content has errors; the level goes on as it was. Fix the files and save them again.", kLineLength, lines);
   lines.emplace_back();
   for (const std::string& error : errors) Wrap(error, kLineLength, lines);
   if (lines.size() > kMostLines) {

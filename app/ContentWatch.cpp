@@ -8,9 +8,9 @@
 
 ContentWatch::ContentWatch(host::Engine& engine, const Options& options, InputSource& input)
     : engine_(engine), options_(options), input_(input), watcher_(options.contentDir), overlay_(engine) {
-  engine_.Log().Info(fmt::format("Watching {} for changes ({}).", options.contentDir.string(),
-                                 watcher_.UsedMode() == host::FolderWatcher::Mode::Notifications ? "notifications"
-                                                                                                 : "polling"));
+  engine_.Log().Info(
+      fmt::format("Watching {} for changes ({}).", options.contentDir.string(),
+                  watcher_.UsedMode() == host::FolderWatcher::Mode::Notifications ? "notifications" : "polling"));
 }
 
 bool ContentWatch::Read(int frame, std::vector<host::ui::PointerInputEvent>& events) {

@@ -26,14 +26,18 @@ std::optional<std::string> ContentFolderProblem(const std::filesystem::path& fol
 }
 }  // namespace
 
-GameSession::GameSession(const Options& options, host::EngineOptions engineOptions)
+GameSession::GameSession(const Options& options, host::EngineOptions engineOptions,
+                         std::unique_ptr<host::content::FileSource> content)
     : options_(options), engine_(engineOptions) {
-  if (const auto problem = ContentFolderProblem(options.contentDir)) throw AppError(ExitCode::Failure, *problem);
+  if (!content) {
+    if (const auto problem = ContentFolderProblem(options.contentDir)) throw AppError(ExitCode::Failure, *problem);
+    content = std::make_unique<host::content::FolderSource>(options.contentDir);
+  }
   RegisterGameTypes(engine_.Service<host::content::TypeRegistry>());
-  engine_.Service<host::content::AssetDatabase>().SetSource(
-      std::make_unique<host::content::FolderSource>(options.contentDir));
+  auto& assets = engine_.Service<host::content::AssetDatabase>();
+  assets.SetSource(std::move(content));
   // Pictures come with the rest of the content, not from the folder this build was made in.
-  engine_.Service<host::ui::SpriteLibrary>().SetFolder(options.contentDir / "sprites");
+  engine_.Service<host::ui::SpriteLibrary>().SetSource(assets.Source(), "sprites");
   engine_.Service<host::PersistentData>().SetPath(options.dataDir);
   engine_.Scenes().SceneLoaded.Add(this, &GameSession::LogSceneLoaded);
 }

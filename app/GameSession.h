@@ -6,14 +6,17 @@
 #include "app/LogFile.h"
 #include "app/Options.h"
 #include "host/Engine.h"
+#include "host/content/FileSource.h"
 #include "host/scene/SceneManager.h"
 
 // An engine set up for the game: every type registered, content read from the chosen folder,
 // saves kept in the chosen data folder, scene loads written to the log.
 class GameSession {
  public:
-  // Throws AppError when the content folder does not exist.
-  GameSession(const Options& options, host::EngineOptions engineOptions);
+  // Content from the options' content folder, or from `content` when given (content packed with
+  // the app). Throws AppError when the content folder does not exist.
+  GameSession(const Options& options, host::EngineOptions engineOptions,
+              std::unique_ptr<host::content::FileSource> content = nullptr);
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;

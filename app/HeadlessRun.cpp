@@ -17,9 +17,9 @@ constexpr std::uint64_t kHeadlessSeed = 1;
 void RunHeadless(const Options& options) {
   std::unique_ptr<ReplayInput> replay;
   if (options.replay) replay = std::make_unique<ReplayInput>(*options.replay);
-  const RecordingHeader header = replay ? replay->Header()
-                                        : RecordingHeader{options.seed.value_or(kHeadlessSeed),
-                                                          options.screen.value_or(kHeadlessScreen)};
+  const RecordingHeader header =
+      replay ? replay->Header()
+             : RecordingHeader{options.seed.value_or(kHeadlessSeed), options.screen.value_or(kHeadlessScreen)};
   GameSession session(options, GameEngineOptions(options, header.seed));
   session.StartLogFile();
   host::Engine& engine = session.Engine();

@@ -8,7 +8,9 @@
 class IdleInput final : public InputSource {
  public:
   explicit IdleInput(std::optional<int> lastFrame = std::nullopt) : lastFrame_(lastFrame) {}
-  bool Read(int frame, std::vector<host::ui::PointerInputEvent>&) override { return !lastFrame_ || frame <= *lastFrame_; }
+  bool Read(int frame, std::vector<host::ui::PointerInputEvent>&) override {
+    return !lastFrame_ || frame <= *lastFrame_;
+  }
 
  private:
   std::optional<int> lastFrame_;

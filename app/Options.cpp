@@ -97,13 +97,15 @@ void CheckCombinations(const Options& options) {
                   "--screenshot needs a window: it cannot go with --headless");
   RequireTogether(options.fps.has_value(), !options.headless, "--fps needs a window: it cannot go with --headless");
   RequireTogether(options.fast, !options.headless, "--fast needs a window: it cannot go with --headless");
+  RequireTogether(options.packedContent.has_value(), !options.headless && !options.watch && !options.validate,
+                  "--packed-content is read through the window's SDL: it cannot go with --headless, --watch or "
+                  "--validate");
   RequireTogether(options.fps.has_value(), !options.fast, "--fps and --fast cannot go together");
   RequireTogether(options.replay.has_value(), !options.autoplay, "--replay and --autoplay cannot go together");
   RequireTogether(options.replay.has_value(), !options.seed && !options.screen,
                   "--replay takes the seed and screen size of its recording: --seed and --screen cannot go with it");
   RequireTogether(options.levels.has_value(), options.autoplay || options.simulate, "--levels needs --autoplay");
-  RequireTogether(options.levelRange.has_value(), options.simulate.has_value(),
-                  "--levels A..B needs --simulate");
+  RequireTogether(options.levelRange.has_value(), options.simulate.has_value(), "--levels A..B needs --simulate");
   RequireTogether(options.jobs.has_value(), options.simulate.has_value(), "--jobs needs --simulate");
   RequireTogether(options.csv.has_value(), options.simulate.has_value(), "--csv needs --simulate");
   RequireTogether(options.plot.has_value(), options.simulate.has_value(), "--plot needs --simulate");
@@ -112,8 +114,9 @@ void CheckCombinations(const Options& options) {
   RequireTogether(options.playReport, options.autoplay, "--play-report needs --autoplay");
   RequireTogether(options.skill != "perfect", options.autoplay || options.simulate.has_value(),
                   "--skill needs --autoplay or --simulate");
-  RequireTogether(options.watch, !options.headless && !options.record && !options.replay && !options.simulate,
-                  "--watch restarts the level in a window: it cannot go with --headless, --record, --replay or --simulate");
+  RequireTogether(
+      options.watch, !options.headless && !options.record && !options.replay && !options.simulate,
+      "--watch restarts the level in a window: it cannot go with --headless, --record, --replay or --simulate");
   RequireTogether(options.validate, !options.printSave, "--validate and --print-save cannot go together");
   RequireTogether(options.analyticsReport, !options.validate && !options.printSave,
                   "--analytics-report cannot go with --validate or --print-save");
@@ -138,6 +141,8 @@ Options ParseOptions(std::span<const char* const> arguments) {
       options.dataDir = reader.ValueOf(option);
     } else if (option == "--content") {
       options.contentDir = reader.ValueOf(option);
+    } else if (option == "--packed-content") {
+      options.packedContent = std::string(reader.ValueOf(option));
     } else if (option == "--headless") {
       options.headless = true;
     } else if (option == "--screen") {
@@ -200,6 +205,8 @@ Plays Lanethrow in a window, or runs it headless.
   --data-dir DIR      keep the save and the log of the last run in DIR
                       (default: $XDG_DATA_HOME/lanethrow, else ~/.local/share/lanethrow)
   --content DIR       read the game's content from DIR (default: the content of this build)
+  --packed-content DIR  in a window: read the content through SDL from DIR, packed by
+                      tools/pack-content.py, as the Android app reads its package's assets
   --headless          run without a window: frames of 1/60 s, as fast as possible
   --screen WxH        the screen size in pixels (headless default 720x1280; in a window,
                       the window's size)

@@ -14,6 +14,8 @@
 struct Options {
   std::filesystem::path dataDir;
   std::filesystem::path contentDir;
+  // Content packed with the app and read through SDL (the Android package's assets): where it starts.
+  std::optional<std::string> packedContent;
   bool headless = false;
   std::optional<ScreenSize> screen;
   std::optional<std::uint64_t> seed;

@@ -1,6 +1,7 @@
 #include "app/Simulation.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,12 +9,10 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "app/AppError.h"
 #include "app/simulate/BalancePlot.h"
@@ -55,7 +54,8 @@ std::vector<Resources> CampaignRewards(const std::filesystem::path& content) try
         const json data = ReadContentJson(content / (level.get<std::string>() + ".json"));
         Resources reward;
         for (const json& entry : data.value("reward", json::object()).value("resources", json::array())) {
-          const bool paid = entry.is_array() && entry.size() == 2 && entry[0].is_string() && entry[1].is_number_integer();
+          const bool paid =
+              entry.is_array() && entry.size() == 2 && entry[0].is_string() && entry[1].is_number_integer();
           if (!paid) continue;
           const json resource = ReadContentJson(content / (entry[0].get<std::string>() + ".json"));
           reward[resource.value("_nameInternal", "")] += entry[1].get<int>();
@@ -115,10 +115,11 @@ void StartPlay(Play& play, const Options& options) {
   const std::string seed = std::to_string(play.seed);
   const std::string dataDir = play.dataDir.string();
   const std::string content = options.contentDir.string();
-  std::vector<const char*> arguments = {"lanethrow",  "--headless",   "--autoplay", "--levels", "1",
-                                        "--play-report", "--seed", seed.c_str(), "--data-dir", dataDir.c_str(),
-                                        "--content", content.c_str(), "--log-level", "error",
-                                        "--skill", options.skill.c_str(), nullptr};
+  std::vector<const char*> arguments = {"lanethrow",   "--headless",    "--autoplay", "--levels",
+                                        "1",           "--play-report", "--seed",     seed.c_str(),
+                                        "--data-dir",  dataDir.c_str(), "--content",  content.c_str(),
+                                        "--log-level", "error",         "--skill",    options.skill.c_str(),
+                                        nullptr};
   const int failed = posix_spawn(&play.process, "/proc/self/exe", &actions, nullptr,
                                  const_cast<char* const*>(arguments.data()), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -148,9 +149,8 @@ PlayResult FinishPlay(Play& play) {
     if (end == std::string::npos) break;
     start = end + 1;
   }
-  throw AppError(ExitCode::Failure,
-                 fmt::format("the play of level {} with seed {} gave no result (exit status {})", play.level, play.seed,
-                             WIFEXITED(status) ? WEXITSTATUS(status) : -1));
+  throw AppError(ExitCode::Failure, fmt::format("the play of level {} with seed {} gave no result (exit status {})",
+                                                play.level, play.seed, WIFEXITED(status) ? WEXITSTATUS(status) : -1));
 }
 
 // Leaves nothing behind when the simulation stops early: the plays still running are waited for

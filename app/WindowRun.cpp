@@ -20,6 +20,7 @@
 #include "host/platform/AppEvents.h"
 #include "host/platform/Haptics.h"
 #include "host/render/Renderer.h"
+#include "host/render/SdlAssetSource.h"
 #include "host/render/SdlAudioOutput.h"
 #include "host/render/SdlRumble.h"
 #include "host/render/Window.h"
@@ -104,7 +105,9 @@ host::render::WindowOptions WindowOptionsFor(const Options& options, const Repla
 // and the level is to be played again in a fresh session.
 bool PlaySession(const Options& options, std::optional<host::render::Window>& window, ReplayInput* replay,
                  std::uint64_t seed) {
-  GameSession session(options, GameEngineOptions(options, seed));
+  GameSession session(
+      options, GameEngineOptions(options, seed),
+      options.packedContent ? std::make_unique<host::render::SdlAssetSource>(*options.packedContent) : nullptr);
   session.StartLogFile();
   host::Engine& engine = session.Engine();
   if (!window) window.emplace(WindowOptionsFor(options, replay));

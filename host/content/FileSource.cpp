@@ -6,11 +6,9 @@
 
 namespace host::content {
 
-namespace {
-bool IsUnder(std::string_view file, std::string_view folder) {
+bool IsUnderFolder(std::string_view file, std::string_view folder) {
   return folder.empty() || (file.size() > folder.size() && file.starts_with(folder) && file[folder.size()] == '/');
 }
-}  // namespace
 
 std::optional<std::string> FolderSource::Read(std::string_view file) const {
   const std::filesystem::path path = root_ / std::filesystem::path(file);
@@ -58,7 +56,7 @@ std::optional<std::string> MemorySource::Read(std::string_view file) const {
 std::vector<std::string> MemorySource::List(std::string_view folder) const {
   std::vector<std::string> files;
   for (const auto& [file, text] : files_) {
-    if (IsUnder(file, folder)) files.push_back(file);
+    if (IsUnderFolder(file, folder)) files.push_back(file);
   }
   return files;
 }

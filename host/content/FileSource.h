@@ -10,6 +10,9 @@
 
 namespace host::content {
 
+// Whether a content file lies in a folder (any depth); every file lies in "".
+bool IsUnderFolder(std::string_view file, std::string_view folder);
+
 // Where content files are read from. Paths are file paths relative to the content folder
 // ("levels/Level01.json"), already checked to stay inside it.
 class FileSource {

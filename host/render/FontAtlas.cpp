@@ -2,29 +2,17 @@
 
 #include <stb/stb_truetype.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace host::render {
 
-namespace {
-
-std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("Cannot read the font " + file.string() + ".");
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-}  // namespace
-
-FontAtlas::FontAtlas(const std::filesystem::path& fontFile, float emPixels)
+FontAtlas::FontAtlas(std::string_view fontBytes, const std::string& fontName, float emPixels)
     : emPixels_(emPixels), coverage_(static_cast<std::size_t>(kAtlasSize) * kAtlasSize) {
-  const std::vector<unsigned char> font = ReadFile(fontFile);
+  const std::vector<unsigned char> font(fontBytes.begin(), fontBytes.end());
   stbtt_fontinfo info;
   const int offset = stbtt_GetFontOffsetForIndex(font.data(), 0);
   if (offset < 0 || stbtt_InitFont(&info, font.data(), offset) == 0) {
-    throw std::runtime_error("The file " + fontFile.string() + " is not a TrueType font.");
+    throw std::runtime_error("The file " + fontName + " is not a TrueType font.");
   }
   int ascent = 0;
   int descent = 0;
@@ -54,7 +42,7 @@ FontAtlas::FontAtlas(const std::filesystem::path& fontFile, float emPixels)
   }
   const int fitted = stbtt_PackFontRanges(&context, font.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
   stbtt_PackEnd(&context);
-  if (fitted == 0) throw std::runtime_error("The glyphs of " + fontFile.string() + " do not fit the atlas.");
+  if (fitted == 0) throw std::runtime_error("The glyphs of " + fontName + " do not fit the atlas.");
 
   constexpr float texel = 1.0f / kAtlasSize;
   glyphs_.reserve(glyphCount);

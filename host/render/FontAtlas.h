@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace host::render {
@@ -26,8 +28,9 @@ class FontAtlas {
  public:
   static constexpr int kAtlasSize = 1024;
 
-  // Throws std::runtime_error when the file cannot be read as a font or its glyphs do not fit the atlas.
-  FontAtlas(const std::filesystem::path& fontFile, float emPixels);
+  // The font file's bytes, named in errors. Throws std::runtime_error when they are no TrueType font or
+  // its glyphs do not fit the atlas.
+  FontAtlas(std::string_view fontBytes, const std::string& fontName, float emPixels);
 
   // A character outside the baked ranges shows as '?'.
   const Glyph& GlyphOf(char32_t codePoint) const;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "host/Engine.h"
 #include "host/camera/Camera.h"
+#include "host/content/AssetDatabase.h"
 #include "host/core/EnabledComponents.h"
 #include "host/platform/Png.h"
 #include "host/platform/Screen.h"
@@ -16,15 +19,25 @@
 #include "host/render/ParticlePass.h"
 #include "host/render/ShadowPass.h"
 #include "host/render/UiPass.h"
-#include "host/render/WorldPass.h"
 #include "host/render/Window.h"
+#include "host/render/WorldPass.h"
 
 namespace host::render {
 
+namespace {
+
+std::string FontOf(Engine& engine, const std::string& file) {
+  std::optional<std::string> bytes = engine.Service<content::AssetDatabase>().Source().Read(file);
+  if (!bytes) throw std::runtime_error("The content has no font " + file + ".");
+  return std::move(*bytes);
+}
+
+}  // namespace
+
 struct Renderer::Passes {
-  Passes(const GlApi& api, const RendererOptions& options)
+  Passes(const GlApi& api, const std::string& fontBytes, const RendererOptions& options)
       : gl(api),
-        font(options.fontFile, options.fontEmPixels),
+        font(fontBytes, options.fontFile, options.fontEmPixels),
         meshes(api),
         shadows(api),
         particles(api),
@@ -59,7 +72,7 @@ Renderer::Renderer(Engine& engine, Window& window, RendererOptions options)
     : engine_(engine),
       window_(window),
       options_(std::move(options)),
-      passes_(std::make_unique<Passes>(window.Gl(), options_)) {
+      passes_(std::make_unique<Passes>(window.Gl(), FontOf(engine, options_.fontFile), options_)) {
   engine_.Service<Screen>().SetSize(window_.DrawableWidth(), window_.DrawableHeight());
   engine_.Stage(FrameStage::Render).Add(this, &Renderer::DrawFrame);
 }

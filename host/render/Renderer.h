@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "host/math/Color.h"
 #include "host/platform/Texture2D.h"
@@ -15,7 +16,8 @@ namespace host::render {
 class Window;
 
 struct RendererOptions {
-  std::filesystem::path fontFile = LANETHROW_CONTENT_DIR "/fonts/DejaVuSans.ttf";
+  // A file of the engine's content, so the font comes with the rest of it (packed or not).
+  std::string fontFile = "fonts/DejaVuSans.ttf";
   // Baked once; texts of other sizes scale it.
   float fontEmPixels = 48.0f;
   Color background{0.53f, 0.72f, 0.89f, 1.0f};
@@ -26,7 +28,7 @@ struct RendererOptions {
 // renderer.
 class Renderer {
  public:
-  // Throws std::runtime_error when the font cannot be baked or a shader does not build.
+  // Throws std::runtime_error when the content has no such font, it cannot be baked or a shader does not build.
   Renderer(Engine& engine, Window& window, RendererOptions options = {});
   ~Renderer();
   Renderer(const Renderer&) = delete;

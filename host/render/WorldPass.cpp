@@ -100,9 +100,12 @@ void WorldPass::AddText(const WorldText& text, const Viewpoint& eye) {
   for (std::size_t at = 0; at < characters.size();) {
     const Glyph& glyph = font_.GlyphOf(DecodeUtf8(characters, at));
     if (glyph.right > glyph.left && glyph.top > glyph.bottom) {
-      const auto point = [&](float x, float y) { return origin + eye.right * ((pen + x) * scale) + eye.up * (y * scale); };
+      const auto point = [&](float x, float y) {
+        return origin + eye.right * ((pen + x) * scale) + eye.up * (y * scale);
+      };
       quads_.Add({point(glyph.left, glyph.bottom), point(glyph.right, glyph.bottom), point(glyph.right, glyph.top),
-                  point(glyph.left, glyph.top)}, {glyph.u0, glyph.v0, glyph.u1, glyph.v1}, text.color, textures_.Glyphs());
+                  point(glyph.left, glyph.top)},
+                 {glyph.u0, glyph.v0, glyph.u1, glyph.v1}, text.color, textures_.Glyphs());
     }
     pen += glyph.advance;
   }

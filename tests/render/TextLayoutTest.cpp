@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/content/FileSource.h"
 #include "host/render/FontAtlas.h"
 #include "host/render/Renderer.h"
 #include "host/render/TextLayout.h"
@@ -44,7 +45,9 @@ class TextLayoutFixture {
 
   // Baked once for all the cases.
   static const host::render::FontAtlas& Font() {
-    static const host::render::FontAtlas font(host::render::RendererOptions{}.fontFile, 48.0f);
+    const std::string file = host::render::RendererOptions{}.fontFile;
+    static const host::render::FontAtlas font(*host::content::FolderSource(LANETHROW_CONTENT_DIR).Read(file), file,
+                                              48.0f);
     return font;
   }
 
