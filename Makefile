@@ -1,5 +1,5 @@
 # The two commands of the README; everything else is a step they share.
-.PHONY: deps build test play sanitize-test bench test-arm64 arm64-check
+.PHONY: deps build test play sanitize-test bench perf-report test-arm64 arm64-check
 
 deps:
 	@./tools/install-deps.sh
@@ -28,6 +28,10 @@ sanitize-test: deps
 
 bench: build
 	./build/release/lanethrow_bench
+
+# docs/performance.md from the benchmarks of this machine.
+perf-report: build
+	./tools/perf-report.sh
 
 # The engine, the game and the tests cross-built for 64-bit ARM Linux and run under qemu, then the
 # emulated autoplay checked against the native one, play for play.

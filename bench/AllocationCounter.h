@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
 
 namespace bench {
 
@@ -30,5 +30,19 @@ class AllocationReport {
   std::uint64_t pausedAt_ = 0;
   std::uint64_t paused_ = 0;
 };
+
+// Runs the first `frames` frames after a level's load and reports their allocations per frame as
+// allocs_warmup: what the first seconds of play cost before the benchmark's own warm-up has grown
+// every pool to its need.
+template <class Frame>
+void ReportWarmUp(benchmark::State& state, int frames, Frame&& frame) {
+  const std::uint64_t start = AllocationCount();
+  for (int i = 0; i < frames; ++i) frame();
+  state.counters["allocs_warmup"] =
+      benchmark::Counter(static_cast<double>(AllocationCount() - start) / static_cast<double>(frames));
+}
+
+// The frames after a load that allocs_warmup counts.
+constexpr int kWarmUpFrames = 600;
 
 }  // namespace bench

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 #include "AllocationCounter.h"
 #include "host/Engine.h"
@@ -24,13 +24,18 @@ std::vector<host::AnimationCurve> WalkCurves() {
                                  {0.5f, {-degrees, 0.0f, 0.0f}, Ease::InOutSine},
                                  {1.0f, {degrees, 0.0f, 0.0f}}}};
   };
-  return {swing("Body/ArmLeft", 30.0f), swing("Body/ArmRight", -30.0f), swing("LegLeft", -25.0f),
-                 swing("LegRight", 25.0f),
-                 {"Body",
-                  AnimatedProperty::LocalPosition,
-                  {{0.0f, {0.0f, 1.0f, 0.0f}}, {0.25f, {0.0f, 1.1f, 0.0f}, Ease::OutQuad}, {0.5f, {0.0f, 1.0f, 0.0f}},
-                   {0.75f, {0.0f, 1.1f, 0.0f}, Ease::OutQuad}, {1.0f, {0.0f, 1.0f, 0.0f}}}},
-                 {"Body", AnimatedProperty::LocalScale, {{0.0f, {1.0f, 1.0f, 1.0f}}, {1.0f, {1.05f, 0.95f, 1.0f}}}}};
+  return {swing("Body/ArmLeft", 30.0f),
+          swing("Body/ArmRight", -30.0f),
+          swing("LegLeft", -25.0f),
+          swing("LegRight", 25.0f),
+          {"Body",
+           AnimatedProperty::LocalPosition,
+           {{0.0f, {0.0f, 1.0f, 0.0f}},
+            {0.25f, {0.0f, 1.1f, 0.0f}, Ease::OutQuad},
+            {0.5f, {0.0f, 1.0f, 0.0f}},
+            {0.75f, {0.0f, 1.1f, 0.0f}, Ease::OutQuad},
+            {1.0f, {0.0f, 1.0f, 0.0f}}}},
+          {"Body", AnimatedProperty::LocalScale, {{0.0f, {1.0f, 1.0f, 1.0f}}, {1.0f, {1.05f, 0.95f, 1.0f}}}}};
 }
 
 host::GameObject& Part(host::Scene& scene, const char* name, host::Transform& parent) {

@@ -40,9 +40,10 @@ void LoadEndless(bench::BenchGame& game, int level) {
 }
 
 // A headless frame of a shipped level in play: every level in turn, a minute of each, with a finger
-// throwing every second, the enemies throwing back and the projectile buttons shown. A first round through them all warms what a
-// game grows in its first minutes (the tween pool, routine frames); the loads are neither timed nor
-// counted, so `allocs` tells whether a level's frames allocate, from its first frame on.
+// throwing every second, the enemies throwing back and the projectile buttons shown. A first round through them all
+// warms what a game grows in its first minutes (the tween pool, routine frames); the loads are neither timed nor
+// counted, so `allocs` tells whether a level's frames allocate once the game is warm, and
+// `allocs_warmup` what the first level's first frames of a fresh game allocate.
 void BM_LevelFrame(benchmark::State& state) {
   bench::BenchGame game(ShippedContent());
   // Owned projectiles, so that their buttons are on the game screen.
@@ -51,7 +52,12 @@ void BM_LevelFrame(benchmark::State& state) {
   const int levelCount = static_cast<int>(Levels(game.engine).levelDatas.size());
   for (int level = 0; level < levelCount; ++level) {
     LoadEndless(game, level);
-    for (int frame = 0; frame < kFramesPerLevel; ++frame) game.FingerFrame();
+    int frame = 0;
+    if (level == 0) {
+      bench::ReportWarmUp(state, bench::kWarmUpFrames, [&game] { game.FingerFrame(); });
+      frame = bench::kWarmUpFrames;
+    }
+    for (; frame < kFramesPerLevel; ++frame) game.FingerFrame();
   }
   int level = 0;
   int frame = 0;

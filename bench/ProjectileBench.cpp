@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "game/GameTypes.h"
 #include "game/health/HitZone.h"
+#include "game/player/ProjectileBase.h"
 #include "game/player/ProjectilePoolData.h"
 #include "game/player/ShooterBase.h"
 #include "host/Engine.h"
@@ -31,8 +33,11 @@ constexpr const char* kStone = R"({"template": {"name": "Stone", "components": [
   {"$type": "host::physics::Rigidbody"},
   {"$type": "host::physics::SphereCollider", "radius": 0.1}]}})";
 
-// About 200 projectiles in flight over 50 units of three colliders each; every frame some hit and go
-// back to the pool while new ones are thrown.
+// Enough for about 200 in flight at once.
+constexpr int kThrowsPerFrame = 15;
+
+// About 200 projectiles in flight (`in_flight` counts them at the end) over 50 units of three
+// colliders each; every frame some hit and go back to the pool while new ones are thrown.
 void BM_Projectiles200(benchmark::State& state) {
   host::EngineOptions options;
   options.consoleLogLevel = host::LogLevel::Error;
@@ -78,7 +83,7 @@ void BM_Projectiles200(benchmark::State& state) {
 
   host::Random& random = engine.Random();
   const auto frame = [&] {
-    for (int throwIndex = 0; throwIndex < 4; ++throwIndex) {
+    for (int throwIndex = 0; throwIndex < kThrowsPerFrame; ++throwIndex) {
       shooter.sourceOfShooting->SetPosition({random.Range(-9.0f, 9.0f), 0.5f, 0.0f});
       shooter.ShootAt({random.Range(-9.0f, 9.0f), 0.5f, random.Range(14.0f, 22.0f)});
     }
@@ -89,6 +94,9 @@ void BM_Projectiles200(benchmark::State& state) {
     bench::AllocationReport report(state);
     for (auto _ : state) frame();
   }
+  std::vector<ProjectileBase*> flying;
+  engine.Scenes().FindObjectsOfType(flying);
+  state.counters["in_flight"] = static_cast<double>(flying.size());
 }
 BENCHMARK(BM_Projectiles200)->Unit(benchmark::kMicrosecond);
 

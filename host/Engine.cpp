@@ -1,9 +1,9 @@
 #include "host/Engine.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 #include "host/core/Errors.h"
 #include "host/scene/Transform.h"
@@ -118,9 +118,10 @@ void Engine::RunUpdates(bool late) {
     if (component == nullptr || !component->started_ || component->IsDestroyed()) continue;
     if (late) {
       if (component->lateSteps_) component->CallHook(&Component::OnLateUpdate, "OnLateUpdate");
-    } else {
+    } else if (!component->updateUnused_) {
       component->CallHook(&Component::OnUpdate, "OnUpdate");
     }
+    if (component->updateUnused_ && !component->lateSteps_) RemoveFromFrameSteps(*component);
   }
 }
 

@@ -6,7 +6,7 @@
 void EnemyLaneDefiner::RegisterType(host::content::TypeRegistry& registry) {
   registry.Component<EnemyLaneDefiner>("EnemyLaneDefiner")
       .Field("lanesCount", &EnemyLaneDefiner::lanesCount, host::content::Range(1, kMostLanesFramed))
-      .Field("cellsInLane", &EnemyLaneDefiner::cellsInLane, host::content::Range(1, 100))
+      .Field("cellsInLane", &EnemyLaneDefiner::cellsInLane, host::content::Range(1, 400))
       .Field("halfWidth", &EnemyLaneDefiner::halfWidth, host::content::Min(0))
       .Field("separation", &EnemyLaneDefiner::separation, host::content::Min(0));
 }

@@ -167,15 +167,17 @@ bool PhysicsWorld::CastNearest(const geometry::Shape& moving, Vector3 direction,
                                Nearest& nearest) {
   bool improved = false;
   ForEachCandidate(SweptBounds(moving, direction, maxDistance), [&](const Proxy& candidate) {
+    const Collider& other = *candidate.collider;
+    // The cheap checks first: the shape cast costs the most.
+    if (!TakesPart(other) || !accept(other)) return;
     const float reach = nearest.proxy >= 0 ? nearest.distance : maxDistance;
     const auto distance = geometry::CastDistance(moving, direction, reach, candidate.shape);
     if (!distance) return;
-    const Collider& other = *candidate.collider;
     const bool closer = nearest.proxy < 0 || *distance < nearest.distance;
     // Equal distances go to the collider enabled first, so results do not depend on the grid's order.
     const bool tieWon = !closer && *distance == nearest.distance &&
                         other.serial_ < proxies_[static_cast<std::size_t>(nearest.proxy)].collider->serial_;
-    if ((closer || tieWon) && TakesPart(other) && accept(other)) {
+    if (closer || tieWon) {
       nearest = {other.proxy_, *distance};
       improved = true;
     }

@@ -62,8 +62,10 @@ class Component : public Object {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
-  virtual void OnUpdate() {}
-  virtual void OnLateUpdate() {}
+  // Reached only by a component that does not override them: it leaves the update list once
+  // neither step does anything, so only those that step cost a frame anything.
+  virtual void OnUpdate() { updateUnused_ = true; }
+  virtual void OnLateUpdate() { lateSteps_ = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   // Components without frame steps stay off the engine's update list.
@@ -100,6 +102,7 @@ class Component : public Object {
   bool injected_ = false;
   int updateSlot_ = -1;
   bool lateSteps_ = true;
+  bool updateUnused_ = false;
 };
 
 }  // namespace host

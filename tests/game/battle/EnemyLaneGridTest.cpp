@@ -100,12 +100,12 @@ TEST_F(EnemyLaneDefinerTest, TakesItsGeometryFromTheFileAndKeepsTheDefaultsOfWha
 // No more lanes than the camera frames legibly, no more cells than a hundred.
 TEST_F(EnemyLaneDefinerTest, RejectsCountsOutOfRangeAndNegativeDistances) {
   game.AddFile("scenes/Level",
-               LevelFile(R"(, "lanesCount": 7, "cellsInLane": 101, "halfWidth": -1, "separation": -0.5)", "{}"));
+               LevelFile(R"(, "lanesCount": 7, "cellsInLane": 401, "halfWidth": -1, "separation": -0.5)", "{}"));
   std::vector<std::string> lines;
   for (const auto& error : host::content::ValidateContent(engine)) {
     if (error.file == "scenes/Level.json") lines.push_back(error.message);
   }
-  EXPECT_THAT(lines, ElementsAre("7 is out of range 1 to 6", "101 is out of range 1 to 100",
+  EXPECT_THAT(lines, ElementsAre("7 is out of range 1 to 6", "401 is out of range 1 to 400",
                                  "-1 is below the minimum 0", "-0.5 is below the minimum 0"));
 }
 

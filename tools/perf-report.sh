@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Writes docs/performance.md: each benchmark's time on this machine (the median of three runs),
+# its allocation counters, and where the game sets one, its goal and how far it is from it.
+# Run through `make perf-report`, which builds the benchmarks first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bench=build/release/lanethrow_bench
+[ -x "$bench" ] || { echo "$bench is missing: make build first" >&2; exit 1; }
+command=("$bench" --benchmark_format=json --benchmark_repetitions=3 --benchmark_report_aggregates_only=true)
+json=$(mktemp)
+trap 'rm -f "$json"' EXIT
+"${command[@]}" > "$json"
+
+python3 - "$json" "${command[*]}" > docs/performance.md <<'PY'
+import json
+import sys
+
+report = json.load(open(sys.argv[1]))
+command = sys.argv[2]
+medians = {}
+for run in report["benchmarks"]:
+    if run.get("aggregate_name") != "median":
+        continue
+    name = run["run_name"]
+    to_us = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[run["time_unit"]]
+    medians[name] = {
+        "us": run["real_time"] * to_us,
+        "allocs": run.get("allocs"),
+        "allocs_warmup": run.get("allocs_warmup"),
+        "in_flight": run.get("in_flight"),
+    }
+
+# The goals the game holds itself to: a figure, its limit and what it is compared with.
+goals = {
+    "BM_Stress/1000": ("at most 2 ms", lambda m: m["us"] / 2000.0),
+    "BM_Stress/2000": ("at most 2.2 times BM_Stress/1000",
+                       lambda m: m["us"] / (2.2 * medians["BM_Stress/1000"]["us"]) if "BM_Stress/1000" in medians else None),
+}
+
+
+def figure(value, digits=1):
+    return "" if value is None else f"{value:.{digits}f}"
+
+
+context = report["context"]
+print("# Performance")
+print()
+print("Written by `make perf-report` (tools/perf-report.sh); do not edit by hand.")
+print()
+print(f"Machine: {context.get('num_cpus')} processors at {context.get('mhz_per_cpu')} MHz, "
+      f"built {context.get('library_build_type')}; measured {context.get('date')}.")
+print()
+print(f"Command: `{command}` (the median of the three runs).")
+print()
+print("| benchmark | time (µs) | allocs | allocs_warmup | in flight | goal | of the goal |")
+print("|---|---:|---:|---:|---:|---|---:|")
+for name, m in medians.items():
+    goal, share = goals.get(name, ("", lambda m: None))
+    ratio = share(m)
+    print(f"| {name} | {figure(m['us'])} | {figure(m['allocs'], 2)} | {figure(m['allocs_warmup'], 2)} | "
+          f"{figure(m['in_flight'], 0)} | {goal} | {'' if ratio is None else f'{ratio:.2f}'} |")
+print()
+print("`allocs`: heap allocations per iteration once the benchmark has warmed up; `allocs_warmup`:")
+print("per frame over the first 600 frames after a level's load; `in flight`: projectiles in the air")
+print("at the end. A goal's share above 1.00 is a goal not yet met.")
+PY
+echo "Wrote docs/performance.md"
