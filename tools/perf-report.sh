@@ -48,8 +48,8 @@ print("# Performance")
 print()
 print("Written by `make perf-report` (tools/perf-report.sh); do not edit by hand.")
 print()
-print(f"Machine: {context.get('num_cpus')} processors at {context.get('mhz_per_cpu')} MHz, "
-      f"built {context.get('library_build_type')}; measured {context.get('date')}.")
+print(f"Machine: {context.get('num_cpus')} processors at {context.get('mhz_per_cpu')} MHz, the release "
+      f"preset's build; measured {context.get('date')}.")
 print()
 print(f"Command: `{command}` (the median of the three runs).")
 print()
@@ -58,7 +58,7 @@ print("|---|---:|---:|---:|---:|---|---:|")
 for name, m in medians.items():
     goal, share = goals.get(name, ("", lambda m: None))
     ratio = share(m)
-    print(f"| {name} | {figure(m['us'])} | {figure(m['allocs'], 2)} | {figure(m['allocs_warmup'], 2)} | "
+    print(f"| {name} | {figure(m['us'], 3 if m['us'] < 10 else 1)} | {figure(m['allocs'], 2)} | {figure(m['allocs_warmup'], 2)} | "
           f"{figure(m['in_flight'], 0)} | {goal} | {'' if ratio is None else f'{ratio:.2f}'} |")
 print()
 print("`allocs`: heap allocations per iteration once the benchmark has warmed up; `allocs_warmup`:")

@@ -34,14 +34,14 @@ void PhysicsWorld::CollectTouches() {
     for (const Collider* collider : body->colliders_) {
       if (collider->IsTrigger() || collider->IsDestroyed()) continue;
       const geometry::Shape& shape = proxies_[static_cast<std::size_t>(collider->proxy_)].shape;
-      const int layer = collider->GameObject().Layer();
-      ForEachCandidate(geometry::BoundsOf(shape), [&](const Proxy& candidate) {
+      // Only the grids of the layers it meets: the others' crowds cost it nothing.
+      const LayerMask meets = settings_.CollisionMaskOf(collider->GameObject().Layer());
+      ForEachCandidate(geometry::BoundsOf(shape), meets, [&](const Proxy& candidate) {
         const Collider& other = *candidate.collider;
         if (other.body_ == body || !TakesPart(other)) return;
         // A pair of bodies is taken from the side registered first.
         if (other.body_ != nullptr && other.serial_ < collider->serial_) return;
         // The shape test last: it costs the most.
-        if (!settings_.LayersCollide(layer, other.GameObject().Layer())) return;
         if (!geometry::Overlaps(shape, candidate.shape)) return;
         touching_.push_back({PairKey(collider->serial_, other.serial_), collider->proxy_, other.proxy_});
       });

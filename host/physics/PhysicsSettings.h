@@ -30,6 +30,10 @@ class PhysicsSettings {
   // Symmetric: whether a collider on layer a meets one on layer b. A layer outside 0..31 meets nothing.
   bool LayersCollide(int a, int b) const;
   void SetLayersCollide(int a, int b, bool collide);
+  // The layers a collider on `layer` meets; none for a layer outside 0..31.
+  LayerMask CollisionMaskOf(int layer) const {
+    return layer >= 0 && layer < kLayerCount ? collidesWith_[static_cast<std::size_t>(layer)] : LayerMask{};
+  }
 
  private:
   LayerMask MaskOf(std::initializer_list<std::string_view> names) const;

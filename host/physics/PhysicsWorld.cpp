@@ -85,7 +85,7 @@ void PhysicsWorld::Register(Collider& collider) {
   Proxy& proxy = proxies_[static_cast<std::size_t>(id)];
   proxy.collider = &collider;
   proxy.shape = collider.WorldShape();
-  grid_.Insert(id, geometry::BoundsOf(proxy.shape), collider.body_ != nullptr);
+  grid_.Insert(id, collider.GameObject().Layer(), geometry::BoundsOf(proxy.shape), collider.body_ != nullptr);
   if (collider.body_ == nullptr) newStatics_.push_back(id);
 }
 
@@ -100,6 +100,13 @@ void PhysicsWorld::Unregister(Collider& collider) {
 void PhysicsWorld::Refresh(Collider& collider) {
   Proxy& proxy = proxies_[static_cast<std::size_t>(collider.proxy_)];
   proxy.shape = collider.WorldShape();
+  const int layer = collider.GameObject().Layer();
+  // An object moved to another layer moves to that layer's grid.
+  if (grid_.LayerOf(collider.proxy_) != (LayerMask::Everything().Contains(layer) ? layer : -1)) {
+    grid_.Remove(collider.proxy_);
+    grid_.Insert(collider.proxy_, layer, geometry::BoundsOf(proxy.shape), collider.body_ != nullptr);
+    return;
+  }
   grid_.Update(collider.proxy_, geometry::BoundsOf(proxy.shape));
 }
 
@@ -145,7 +152,8 @@ void PhysicsWorld::Reattach(Collider& collider) {
   Proxy& proxy = proxies_[static_cast<std::size_t>(collider.proxy_)];
   proxy.shape = collider.WorldShape();
   grid_.Remove(collider.proxy_);
-  grid_.Insert(collider.proxy_, geometry::BoundsOf(proxy.shape), collider.body_ != nullptr);
+  grid_.Insert(collider.proxy_, collider.GameObject().Layer(), geometry::BoundsOf(proxy.shape),
+               collider.body_ != nullptr);
 }
 
 void PhysicsWorld::SettleNewStatics() {
@@ -163,10 +171,10 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 template <class Accept>
-bool PhysicsWorld::CastNearest(const geometry::Shape& moving, Vector3 direction, float maxDistance, Accept&& accept,
-                               Nearest& nearest) {
+bool PhysicsWorld::CastNearest(const geometry::Shape& moving, Vector3 direction, float maxDistance, LayerMask layers,
+                               Accept&& accept, Nearest& nearest) {
   bool improved = false;
-  ForEachCandidate(SweptBounds(moving, direction, maxDistance), [&](const Proxy& candidate) {
+  ForEachCandidate(SweptBounds(moving, direction, maxDistance), layers, [&](const Proxy& candidate) {
     const Collider& other = *candidate.collider;
     // The cheap checks first: the shape cast costs the most.
     if (!TakesPart(other) || !accept(other)) return;
@@ -197,8 +205,8 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask layerMas
   SettleNewStatics();
   const geometry::Shape point = geometry::RoundShape{ray.origin, ray.origin, 0.0f};
   Nearest nearest;
-  const auto onMask = [&](const Collider& other) { return layerMask.Contains(other.GameObject().Layer()); };
-  if (!CastNearest(point, ray.direction, maxDistance, onMask, nearest)) return false;
+  const auto any = [](const Collider&) { return true; };
+  if (!CastNearest(point, ray.direction, maxDistance, layerMask, any, nearest)) return false;
   FillHit(nearest, point, ray.direction, hit);
   return true;
 }
@@ -207,12 +215,9 @@ void PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask layerMa
   SettleNewStatics();
   out.clear();
   const geometry::Shape sphere = geometry::RoundShape{center, center, radius};
-  ForEachCandidate(geometry::BoundsOf(sphere), [&](const Proxy& candidate) {
+  ForEachCandidate(geometry::BoundsOf(sphere), layerMask, [&](const Proxy& candidate) {
     Collider& other = *candidate.collider;
-    if (geometry::Overlaps(sphere, candidate.shape) && TakesPart(other) &&
-        layerMask.Contains(other.GameObject().Layer())) {
-      out.push_back(&other);
-    }
+    if (TakesPart(other) && geometry::Overlaps(sphere, candidate.shape)) out.push_back(&other);
   });
   std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->serial_ < b->serial_; });
 }
@@ -226,11 +231,9 @@ bool PhysicsWorld::Sweep(const Rigidbody& body, Vector3 direction, float distanc
   for (const Collider* collider : body.colliders_) {
     if (collider->IsTrigger() || collider->IsDestroyed()) continue;
     const geometry::Shape shape = collider->WorldShape();
-    const int layer = collider->GameObject().Layer();
-    const auto collides = [&](const Collider& other) {
-      return other.body_ != &body && settings_.LayersCollide(layer, other.GameObject().Layer());
-    };
-    if (CastNearest(shape, unit, travel, collides, nearest)) striking = shape;
+    const LayerMask meets = settings_.CollisionMaskOf(collider->GameObject().Layer());
+    const auto another = [&](const Collider& other) { return other.body_ != &body; };
+    if (CastNearest(shape, unit, travel, meets, another, nearest)) striking = shape;
   }
   if (nearest.proxy < 0) return false;
   FillHit(nearest, striking, unit, hit);

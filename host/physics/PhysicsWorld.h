@@ -8,10 +8,11 @@
 #include "host/math/Vector3.h"
 #include "host/physics/Collider.h"
 #include "host/physics/LayerMask.h"
+#include "host/physics/LayeredGrid.h"
 #include "host/physics/PhysicsSettings.h"
 #include "host/physics/RaycastHit.h"
-#include "host/physics/SpatialHashGrid.h"
 #include "host/physics/geometry/Shapes.h"
+#include "host/scene/GameObject.h"
 
 namespace host {
 class Engine;
@@ -97,11 +98,11 @@ class PhysicsWorld {
   // Visits the proxy of each collider whose bounds overlap, triggers and destroyed ones included: callers test
   // the cached shape first and TakesPart after, which reads the collider itself.
   template <class Visit>
-  void ForEachCandidate(const geometry::Bounds& bounds, Visit&& visit);
+  void ForEachCandidate(const geometry::Bounds& bounds, LayerMask layers, Visit&& visit);
   static bool TakesPart(const Collider& collider) { return !collider.IsTrigger() && !collider.IsDestroyed(); }
   template <class Accept>
-  bool CastNearest(const geometry::Shape& moving, Vector3 direction, float maxDistance, Accept&& accept,
-                   Nearest& nearest);
+  bool CastNearest(const geometry::Shape& moving, Vector3 direction, float maxDistance, LayerMask layers,
+                   Accept&& accept, Nearest& nearest);
   void FillHit(const Nearest& nearest, const geometry::Shape& moving, Vector3 direction, RaycastHit& hit) const;
 
   // The contact step.
@@ -112,7 +113,7 @@ class PhysicsWorld {
 
   host::Engine& engine_;
   PhysicsSettings settings_;
-  SpatialHashGrid grid_;
+  LayeredGrid grid_;
   std::vector<Proxy> proxies_;
   std::vector<int> freeProxies_;
   // Static colliders enabled since the last step or query, read once more in case they were just placed.
@@ -126,8 +127,13 @@ class PhysicsWorld {
 };
 
 template <class Visit>
-void PhysicsWorld::ForEachCandidate(const geometry::Bounds& bounds, Visit&& visit) {
-  grid_.Query(bounds, [&](int id) { visit(proxies_[static_cast<std::size_t>(id)]); });
+void PhysicsWorld::ForEachCandidate(const geometry::Bounds& bounds, LayerMask layers, Visit&& visit) {
+  grid_.Query(bounds, layers, [&](int id) {
+    // A static collider moved to another layer is filed again only when it comes back; until then
+    // its layer of now decides.
+    const Proxy& proxy = proxies_[static_cast<std::size_t>(id)];
+    if (layers.Contains(proxy.collider->GameObject().Layer())) visit(proxy);
+  });
 }
 
 }  // namespace host::physics

@@ -85,7 +85,8 @@ void SpatialHashGrid::Insert(int id, const geometry::Bounds& bounds, bool moving
   entry.cells = CellsOf(bounds);
   entry.live = true;
   entry.moving = moving;
-  ++liveCount_;
+  entry.liveSlot = static_cast<int>(liveIds_.size());
+  liveIds_.push_back(id);
   Place(id);
   GrowIfCrowded();
 }
@@ -109,14 +110,20 @@ void SpatialHashGrid::Update(int id, const geometry::Bounds& bounds) {
 
 void SpatialHashGrid::Remove(int id) {
   Unplace(id);
-  EntryAt(id).live = false;
-  --liveCount_;
+  Entry& entry = EntryAt(id);
+  entry.live = false;
+  const int last = liveIds_.back();
+  liveIds_[static_cast<std::size_t>(entry.liveSlot)] = last;
+  EntryAt(last).liveSlot = entry.liveSlot;
+  liveIds_.pop_back();
+  entry.liveSlot = -1;
 }
 
 // An entry lists at most kMaxCellsPerEntry cells (a wider one is kept aside), so that many per entry
 // bound the nodes, the static listing and the buckets; the table grows now instead of in a frame.
 void SpatialHashGrid::Reserve(std::size_t count) {
   entries_.reserve(count);
+  liveIds_.reserve(count);
   wide_.reserve(count);
   const std::size_t cells = count * static_cast<std::size_t>(kMaxCellsPerEntry);
   nodes_.reserve(cells);

@@ -47,6 +47,7 @@ class SpatialHashGrid {
     CellRange cells;
     int firstNode = -1;  // of a moving entry, chained through Link::nextOfEntry
     std::uint32_t stamp = 0;
+    int liveSlot = -1;  // in liveIds_
     bool live = false;
     bool moving = false;
     bool wide = false;
@@ -99,7 +100,7 @@ class SpatialHashGrid {
   std::vector<Link> links_;
   int freeNode_ = -1;
   std::vector<int> wide_;
-  std::size_t liveCount_ = 0;
+  std::vector<int> liveIds_;  // in no order, so a pass over all entries reads only the live ones
   std::size_t placedCells_ = 0;
   std::uint32_t stamp_ = 0;
 };
@@ -127,10 +128,8 @@ void SpatialHashGrid::Query(const geometry::Bounds& bounds, Visit&& visit) {
   };
   const CellRange cells = CellsOf(bounds);
   // A query wider than the number of entries is cheaper as a pass over all of them.
-  if (cells.Count() > static_cast<std::int64_t>(liveCount_)) {
-    for (std::size_t id = 0; id < entries_.size(); ++id) {
-      if (entries_[id].live) visitOnce({entries_[id].bounds, static_cast<int>(id)});
-    }
+  if (cells.Count() > static_cast<std::int64_t>(liveIds_.size())) {
+    for (const int id : liveIds_) visitOnce({EntryAt(id).bounds, id});
     return;
   }
   for (const int id : wide_) visitOnce({EntryAt(id).bounds, id});

@@ -45,4 +45,34 @@ TEST_F(PhysicsRaycastTest, OriginInsideAColliderHitsItAtDistanceZero) {
   EXPECT_EQ(hit.distance, 0.0f);
 }
 
+// Colliders are filed by layer: one whose object changes layer is found on its new layer only,
+// a body's at the next step, a static one's once it is enabled again.
+TEST_F(PhysicsRaycastTest, AColliderThatChangesLayerIsFoundOnItsNewLayerOnly) {
+  world.Settings().SetLayerName(9, "Fallen");
+  const LayerMask enemies = world.Settings().GetMask("Enemy");
+  const LayerMask fallen = world.Settings().GetMask("Fallen");
+  const Ray ray({0, 0, 0}, {0, 0, 1});
+  RaycastHit hit;
+  host::physics::Rigidbody& runner = Ball("Runner", {0, 0, 7}, 0.5f);
+  runner.GameObject().SetLayer(8);
+  engine.Tick();
+  ASSERT_TRUE(world.Raycast(ray, 100, enemies, hit));
+  EXPECT_EQ(hit.collider->Name(), "Runner");
+
+  runner.GameObject().SetLayer(9);
+  engine.Tick();
+  ASSERT_TRUE(world.Raycast(ray, 100, fallen, hit));
+  EXPECT_EQ(hit.collider->Name(), "Runner");
+  ASSERT_TRUE(world.Raycast(ray, 100, enemies, hit));
+  EXPECT_EQ(hit.collider->Name(), "Enemy") << "no longer an enemy";
+
+  auto& enemy = *hit.collider;
+  enemy.GameObject().SetLayer(9);
+  EXPECT_FALSE(world.Raycast(Ray({0, 0, 8}, {0, 0, 1}), 100, enemies, hit)) << "its layer of now decides";
+  enemy.SetEnabled(false);
+  enemy.SetEnabled(true);
+  ASSERT_TRUE(world.Raycast(Ray({0, 0, 8}, {0, 0, 1}), 100, fallen, hit));
+  EXPECT_EQ(hit.collider->Name(), "Enemy");
+}
+
 }  // namespace
