@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "game/GameTypes.h"
 #include "host/content/AssetDatabase.h"
+#include "host/content/FileSource.h"
 #include "host/content/ProjectSettings.h"
 #include "host/content/ProjectStart.h"
 #include "host/content/SceneFiles.h"
@@ -29,6 +32,39 @@ TEST_F(ShippedContentTest, EveryFileIsValid) {
   for (const auto& error : host::content::ValidateContent(fixture.engine)) lines.push_back(error.ToString());
 
   EXPECT_THAT(lines, ::testing::IsEmpty());
+}
+
+// The shop tutorial points into the shop window through its screen logic: a window without one
+// of its parts is refused before the game starts, not found missing in the middle of a tutorial.
+TEST_F(ShippedContentTest, AShopWindowWithoutItsSelectionIsBrokenContent) {
+  auto files = host::content::MemorySource::CopyOf(host::content::FolderSource(LANETHROW_CONTENT_DIR));
+  nlohmann::json window = nlohmann::json::parse(*files->Read("templates/ShopWindow.json"));
+  for (auto& component : window["template"]["components"]) {
+    if (component["$type"] == "ShopScreenLogic") component.erase("shopDataSelection");
+  }
+  files->Set("templates/ShopWindow.json", window.dump());
+  fixture.engine.Service<host::content::AssetDatabase>().SetSource(std::move(files));
+
+  std::vector<std::string> lines;
+  for (const auto& error : host::content::ValidateContent(fixture.engine)) lines.push_back(error.ToString());
+
+  EXPECT_THAT(lines, ::testing::Contains(::testing::HasSubstr("shopDataSelection")));
+}
+
+// A six-lane level with five ticks on its gauge leaves its farthest lane unmarked.
+TEST(ShippedGaugeTest, EveryLevelsPowerGaugeHasATickForEachLane) {
+  for (const auto& entry : std::filesystem::directory_iterator(LANETHROW_CONTENT_DIR "/scenes")) {
+    const std::string scene = "scenes/" + entry.path().stem().string();
+    if (!scene.starts_with("scenes/Level")) continue;
+    std::size_t ticks = 0;
+    const nlohmann::json file = test::ReadShippedContent(scene);
+    for (const auto& object : file["scene"]) {
+      test::VisitComponents(object, [&ticks](const nlohmann::json& component) {
+        if (component.value("$type", "") == "PowerGaugeTicks") ticks = component["ticks"].size();
+      });
+    }
+    EXPECT_GE(ticks, static_cast<std::size_t>(test::LanesCountOf(scene))) << scene;
+  }
 }
 
 // The start scene's screens stop time through the project's time controller, so it is started as
