@@ -35,6 +35,33 @@ void BM_Tween10000(benchmark::State& state) {
 }
 BENCHMARK(BM_Tween10000)->Unit(benchmark::kMicrosecond);
 
+// The limit a tween step can come near: the same work for 10,000 endless float tweens (time on,
+// restart at the end of a loop, the library's default ease, the value written) as a plain loop
+// over dense arrays, with nothing of a library around it.
+void BM_TweenPlainLoop10000(benchmark::State& state) {
+  constexpr std::size_t kCount = 10000;
+  std::vector<float> elapsed(kCount, kFrame);
+  std::vector<float> from(kCount, 0.0f);
+  std::vector<float> to(kCount, 1.0f);
+  std::vector<float> duration(kCount, 1.0f);
+  std::vector<float> values(kCount);
+  {
+    bench::AllocationReport report(state);
+    for (auto _ : state) {
+      for (std::size_t i = 0; i < kCount; ++i) {
+        float time = elapsed[i] + kFrame;
+        if (time >= duration[i]) time -= duration[i];
+        elapsed[i] = time;
+        const float t = time / duration[i];
+        values[i] = from[i] + (to[i] - from[i]) * (t * (2.0f - t));  // OutQuad
+      }
+      benchmark::ClobberMemory();
+    }
+  }
+  benchmark::DoNotOptimize(values.data());
+}
+BENCHMARK(BM_TweenPlainLoop10000)->Unit(benchmark::kMicrosecond);
+
 // One step of 1,000 running sequences of a tween, an interval and a callback.
 void BM_Sequence1000(benchmark::State& state) {
   host::Engine engine(QuietOptions());

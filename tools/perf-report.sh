@@ -31,11 +31,15 @@ for run in report["benchmarks"]:
         "in_flight": run.get("in_flight"),
     }
 
+def relative(m, other, times):
+    return m["us"] / (times * medians[other]["us"]) if other in medians else None
+
+
 # The goals the game holds itself to: a figure, its limit and what it is compared with.
 goals = {
     "BM_Stress/1000": ("at most 2 ms", lambda m: m["us"] / 2000.0),
-    "BM_Stress/2000": ("at most 2.2 times BM_Stress/1000",
-                       lambda m: m["us"] / (2.2 * medians["BM_Stress/1000"]["us"]) if "BM_Stress/1000" in medians else None),
+    "BM_Stress/2000": ("at most 2.2 times BM_Stress/1000", lambda m: relative(m, "BM_Stress/1000", 2.2)),
+    "BM_Tween10000": ("at most 2 times BM_TweenPlainLoop10000", lambda m: relative(m, "BM_TweenPlainLoop10000", 2.0)),
 }
 
 
