@@ -17,6 +17,10 @@ void Collider::OnDisable() {
   if (proxy_ >= 0) Engine().Service<PhysicsWorld>().Unregister(*this);
 }
 
+void Collider::OnLayerChanged() {
+  if (proxy_ >= 0) Engine().Service<PhysicsWorld>().Reattach(*this);
+}
+
 void Collider::ShapeChanged() {
   if (proxy_ >= 0) Engine().Service<PhysicsWorld>().Refresh(*this);
 }

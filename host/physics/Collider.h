@@ -37,6 +37,7 @@ class Collider : public host::Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnLayerChanged() override;
   bool TakesFrameSteps() const override { return false; }
   // Derived colliders call this when their size changes.
   void ShapeChanged();

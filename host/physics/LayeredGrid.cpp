@@ -39,6 +39,7 @@ SpatialHashGrid& LayeredGrid::GridOf(int layer) {
   std::unique_ptr<SpatialHashGrid>& grid = grids_[static_cast<std::size_t>(layer)];
   if (!grid) {
     grid = std::make_unique<SpatialHashGrid>(cellSize_);
+    inUse_ |= 1u << static_cast<unsigned>(layer);
     if (reserved_ > 0) grid->Reserve(reserved_);
   }
   return *grid;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -32,9 +34,8 @@ class LayeredGrid {
   // Calls visit(id) once for each entry of the layers of `layers` whose bounds overlap `bounds`.
   template <class Visit>
   void Query(const geometry::Bounds& bounds, LayerMask layers, Visit&& visit) {
-    for (int layer = 0; layer < kLayerCount; ++layer) {
-      SpatialHashGrid* grid = grids_[static_cast<std::size_t>(layer)].get();
-      if (grid != nullptr && layers.Contains(layer)) grid->Query(bounds, visit);
+    for (std::uint32_t wanted = layers.value & inUse_; wanted != 0; wanted &= wanted - 1) {
+      grids_[static_cast<std::size_t>(std::countr_zero(wanted))]->Query(bounds, visit);
     }
   }
 
@@ -44,6 +45,7 @@ class LayeredGrid {
   float cellSize_;
   std::size_t reserved_ = 0;
   std::array<std::unique_ptr<SpatialHashGrid>, kLayerCount> grids_;
+  std::uint32_t inUse_ = 0;  // a bit for each layer that has a grid
   std::vector<int> layerOf_;
 };
 

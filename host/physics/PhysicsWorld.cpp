@@ -100,13 +100,6 @@ void PhysicsWorld::Unregister(Collider& collider) {
 void PhysicsWorld::Refresh(Collider& collider) {
   Proxy& proxy = proxies_[static_cast<std::size_t>(collider.proxy_)];
   proxy.shape = collider.WorldShape();
-  const int layer = collider.GameObject().Layer();
-  // An object moved to another layer moves to that layer's grid.
-  if (grid_.LayerOf(collider.proxy_) != (LayerMask::Everything().Contains(layer) ? layer : -1)) {
-    grid_.Remove(collider.proxy_);
-    grid_.Insert(collider.proxy_, layer, geometry::BoundsOf(proxy.shape), collider.body_ != nullptr);
-    return;
-  }
   grid_.Update(collider.proxy_, geometry::BoundsOf(proxy.shape));
 }
 

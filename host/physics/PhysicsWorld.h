@@ -12,7 +12,6 @@
 #include "host/physics/PhysicsSettings.h"
 #include "host/physics/RaycastHit.h"
 #include "host/physics/geometry/Shapes.h"
-#include "host/scene/GameObject.h"
 
 namespace host {
 class Engine;
@@ -128,12 +127,7 @@ class PhysicsWorld {
 
 template <class Visit>
 void PhysicsWorld::ForEachCandidate(const geometry::Bounds& bounds, LayerMask layers, Visit&& visit) {
-  grid_.Query(bounds, layers, [&](int id) {
-    // A static collider moved to another layer is filed again only when it comes back; until then
-    // its layer of now decides.
-    const Proxy& proxy = proxies_[static_cast<std::size_t>(id)];
-    if (layers.Contains(proxy.collider->GameObject().Layer())) visit(proxy);
-  });
+  grid_.Query(bounds, layers, [&](int id) { visit(proxies_[static_cast<std::size_t>(id)]); });
 }
 
 }  // namespace host::physics

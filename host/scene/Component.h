@@ -68,6 +68,8 @@ class Component : public Object {
   virtual void OnLateUpdate() { lateSteps_ = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // Its object was moved to another layer.
+  virtual void OnLayerChanged() {}
   // Components without frame steps stay off the engine's update list.
   virtual bool TakesFrameSteps() const { return true; }
   // One with frame steps but no late update may say so: the late pass then skips it, which

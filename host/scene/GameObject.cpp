@@ -21,6 +21,14 @@ GameObject::~GameObject() {
   components_.clear();
 }
 
+void GameObject::SetLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  for (const auto& component : components_) {
+    if (!component->IsDestroyed()) component->OnLayerChanged();
+  }
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
@@ -70,8 +78,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 }
 
 void GameObject::SetAsLastSibling() {
-  std::vector<std::unique_ptr<GameObject>>* siblings =
-      parent_ != nullptr ? &parent_->children_ : scene_ != nullptr ? &scene_->roots_ : nullptr;
+  std::vector<std::unique_ptr<GameObject>>* siblings = parent_ != nullptr  ? &parent_->children_
+                                                       : scene_ != nullptr ? &scene_->roots_
+                                                                           : nullptr;
   if (siblings == nullptr) return;
   const auto self = std::find_if(siblings->begin(), siblings->end(),
                                  [this](const std::unique_ptr<GameObject>& sibling) { return sibling.get() == this; });
@@ -127,7 +136,8 @@ void GameObject::RefreshActive() {
 }
 
 void GameObject::RefreshHierarchyFlags() {
-  const bool containerActive = parent_ != nullptr ? parent_->activeInHierarchy_ : scene_ != nullptr && scene_->IsLoaded();
+  const bool containerActive =
+      parent_ != nullptr ? parent_->activeInHierarchy_ : scene_ != nullptr && scene_->IsLoaded();
   activeInHierarchy_ = activeSelf_ && containerActive && !IsDestroyed();
   for (const auto& child : children_) child->RefreshHierarchyFlags();
 }

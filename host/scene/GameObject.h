@@ -35,9 +35,8 @@ class GameObject final : public Object {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int Layer() const { return layer_; }
-  // Physics files a collider under its layer when it is enabled, and one on a body again at each
-  // step; a static collider moved to another layer meets that layer's colliders once re-enabled.
-  void SetLayer(int layer) { layer_ = layer; }
+  // Tells its components of a change (physics files colliders under their layer).
+  void SetLayer(int layer);
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {

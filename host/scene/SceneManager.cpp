@@ -1,9 +1,9 @@
 #include "host/scene/SceneManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <exception>
-
-#include <fmt/format.h>
 
 #include "host/Engine.h"
 
@@ -99,8 +99,8 @@ void SceneManager::ProcessPending() {
   requests.swap(pending_);
   for (const Request& request : requests) {
     if (request.unloadTarget != nullptr) {
-      const bool stillLoaded = std::any_of(scenes_.begin(), scenes_.end(),
-                                           [&](const auto& s) { return s.get() == request.unloadTarget; });
+      const bool stillLoaded =
+          std::any_of(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == request.unloadTarget; });
       if (stillLoaded) Unload(*request.unloadTarget);
       request.operation->done_ = true;
     } else {
@@ -110,8 +110,8 @@ void SceneManager::ProcessPending() {
 }
 
 void SceneManager::Load(const Request& request) {
-  const auto builder = std::find_if(builders_.begin(), builders_.end(),
-                                    [&](const auto& entry) { return entry.first == request.path; });
+  const auto builder =
+      std::find_if(builders_.begin(), builders_.end(), [&](const auto& entry) { return entry.first == request.path; });
   auto scene = std::make_unique<Scene>(engine_, request.path, nextHandle_++);
   try {
     builder->second(*scene);

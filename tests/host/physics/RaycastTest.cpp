@@ -46,7 +46,7 @@ TEST_F(PhysicsRaycastTest, OriginInsideAColliderHitsItAtDistanceZero) {
 }
 
 // Colliders are filed by layer: one whose object changes layer is found on its new layer only,
-// a body's at the next step, a static one's once it is enabled again.
+// a body's and a static one's alike.
 TEST_F(PhysicsRaycastTest, AColliderThatChangesLayerIsFoundOnItsNewLayerOnly) {
   world.Settings().SetLayerName(9, "Fallen");
   const LayerMask enemies = world.Settings().GetMask("Enemy");
