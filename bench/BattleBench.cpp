@@ -14,7 +14,7 @@ namespace {
 void BM_Battle20(benchmark::State& state) {
   auto files = host::content::MemorySource::CopyOf(host::content::FolderSource(LANETHROW_TEST_DATA_DIR "/battle"));
   // On a 5 by 5 grid.
-  files->Set("scenes/Battle.json", bench::EndlessBattle(*files->Read("scenes/Battle.json"), 5, 5, 20));
+  bench::MakeEndlessBattle(*files, 5, 5, 20);
   bench::BenchGame game(std::move(files));
   bench::ReportWarmUp(state, bench::kWarmUpFrames, [&game] { game.FingerFrame(); });
   // Long enough for every pool and the physics grid to reach their high-water marks.

@@ -1,16 +1,24 @@
 #pragma once
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "host/content/FileSource.h"
+
 namespace bench {
 
-// The tests' battle scene with its enemies replaced by `enemies` copies of its enemy on a grid of
-// `lanes` lanes of `cells` cells, two units apart, each lane keeping a free cell to jump to. The
-// enemies throw after every wait and jump after every throw; nobody can die, so the battle never
-// ends.
-inline std::string EndlessBattle(const std::string& battleScene, int lanes, int cells, int enemies) {
-  nlohmann::json scene = nlohmann::json::parse(battleScene);
+// Replaces the battle scene of the tests' battle in `files` with one of `enemies` copies of its
+// enemy on a grid of `lanes` lanes of `cells` cells, two units apart, each lane keeping a free cell
+// to jump to, on a ground wide enough to catch every miss. The enemies jump after every throw and wait about as long as their throws fly, so
+// that each has about one projectile in the air; nobody can die, so the battle never ends.
+inline void MakeEndlessBattle(host::content::MemorySource& files, int lanes, int cells, int enemies) {
+  nlohmann::json scene = nlohmann::json::parse(*files.Read("scenes/Battle.json"));
+  const nlohmann::json ball = nlohmann::json::parse(*files.Read("templates/EnemyBall.json"));
+  const float ballSpeed = ball["template"]["components"][0]["flightSpeed"].get<float>();
+  // An enemy stands on average half the grid's width (cells units) aside of the player and about
+  // fifteen ahead.
+  const float meanFlight = std::hypot(static_cast<float>(cells), 15.0f) / ballSpeed;
   nlohmann::json& objects = scene["scene"];
   nlohmann::json enemy;
   for (auto object = objects.begin(); object != objects.end();) {
@@ -26,6 +34,8 @@ inline std::string EndlessBattle(const std::string& battleScene, int lanes, int 
         component["halfWidth"] = cells - 1;
       }
       if (component["$type"] == "HealthSystemLogic::HealthSystem") component["MaxHealth"] = 1e9;
+      // Throws from far aside cross the field fast sideways, and a miss must still land somewhere.
+      if ((*object)["name"] == "Ground") component["size"] = {40 * cells + 40, 1, 20 * cells + 200};
     }
     ++object;
   }
@@ -35,13 +45,14 @@ inline std::string EndlessBattle(const std::string& battleScene, int lanes, int 
       if (cell == lane % cells) continue;
       enemy["name"] = "Enemy " + std::to_string(lane) + "-" + std::to_string(cell);
       enemy["transform"]["position"] = {-(cells - 1) + 2 * cell, 0, 10 + 2 * lane};
-      enemy["overrides"] = {{"health", {{"MaxHealth", 1e9}}},
-                            {"entity", {{"throwsBeforeJump", 1}, {"delayBetweenActions", {0.2, 0.6}}}}};
+      enemy["overrides"] = {
+          {"health", {{"MaxHealth", 1e9}}},
+          {"entity", {{"throwsBeforeJump", 1}, {"delayBetweenActions", {0.2f * meanFlight, 0.6f * meanFlight}}}}};
       objects.push_back(enemy);
       ++placed;
     }
   }
-  return scene.dump();
+  files.Set("scenes/Battle.json", scene.dump());
 }
 
 }  // namespace bench

@@ -21,7 +21,7 @@ void BM_Stress(benchmark::State& state) {
   constexpr int kLanes = 6;
   const int cells = enemies / kLanes + 2;
   auto files = host::content::MemorySource::CopyOf(host::content::FolderSource(LANETHROW_TEST_DATA_DIR "/battle"));
-  files->Set("scenes/Battle.json", bench::EndlessBattle(*files->Read("scenes/Battle.json"), kLanes, cells, enemies));
+  bench::MakeEndlessBattle(*files, kLanes, cells, enemies);
   bench::BenchGame game(std::move(files));
   bench::ReportWarmUp(state, bench::kWarmUpFrames, [&game] { game.FingerFrame(); });
   {
