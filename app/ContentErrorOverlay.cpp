@@ -79,7 +79,7 @@ void ContentErrorOverlay::Show(const std::vector<std::string>& errors) {
     auto& text = line.AddComponent<host::ui::Text>();
     text.fontSize = kFontSize;
     text.color = i == 0 ? host::Color{1.0f, 0.55f, 0.45f, 1.0f} : host::Color::White();
-    text.raycastTarget = false;
+    text.SetRaycastTarget(false);
     text.SetText(std::move(lines[i]));
   }
 }

@@ -1,6 +1,7 @@
 #include "host/scene/GameObject.h"
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <stdexcept>
 
@@ -10,7 +11,16 @@
 
 namespace host {
 
-GameObject::GameObject(host::Engine& engine, std::string name) : Object(std::move(name)), engine_(engine) {
+namespace {
+// Versions are compared only for equality, so one count serves every object of every engine.
+std::uint64_t NextSubtreeVersion() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+}  // namespace
+
+GameObject::GameObject(host::Engine& engine, std::string name)
+    : Object(std::move(name)), engine_(engine), subtreeVersion_(NextSubtreeVersion()) {
   SetInstanceId(engine_.NextInstanceId());
   transform_ = &AddComponent<host::Transform>();
 }
@@ -39,7 +49,13 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component& attached = *component;
   attached.Attach(*this, engine_.NextInstanceId());
   components_.push_back(std::move(component));
+  MarkSubtreeChanged();
   if (lifecycleActive_) attached.ActivateLifecycle();
+}
+
+void GameObject::MarkSubtreeChanged() {
+  const std::uint64_t version = NextSubtreeVersion();
+  for (GameObject* object = this; object != nullptr; object = object->parent_) object->subtreeVersion_ = version;
 }
 
 GameObject& GameObject::Root() {
@@ -107,6 +123,7 @@ void GameObject::PlaceUnder(GameObject* parent, host::Scene* scene, std::unique_
   } else {
     scene->roots_.push_back(std::move(self));
   }
+  MarkSubtreeChanged();
   SetSceneRecursive(scene);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -69,6 +70,12 @@ class GameObject final : public Object {
   GameObject& Root();
   bool IsDescendantOf(const GameObject& ancestor) const;
 
+  // Changes whenever a component or a child is added anywhere in this subtree, or a component says
+  // that it changed what it is, so that what is cached about a subtree knows when to look again.
+  // Removals leave it: a cache that still counts what has gone is only too careful.
+  std::uint64_t SubtreeVersion() const { return subtreeVersion_; }
+  void MarkSubtreeChanged();
+
   GameObject& CreateChild(std::string name);
   // Moves this object under `parent` (nullptr: to the root of its scene), keeping its world
   // placement when asked. Ownership moves with it.
@@ -110,6 +117,7 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  std::uint64_t subtreeVersion_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool lifecycleActive_ = false;

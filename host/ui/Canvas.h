@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "host/math/Vector2.h"
 #include "host/scene/Component.h"
 
@@ -31,6 +33,15 @@ class Canvas final : public Component {
   // Lays the canvas out again when the screen size or the scaling settings changed; the canvases do this at the
   // start of every frame.
   void Refresh();
+
+  // The raycaster's note of whether anything in the canvas could take the pointer, and of the
+  // canvas's subtree version it was taken at: a canvas of health bars then costs a pointer event
+  // nothing.
+  struct PointerTargetsNote {
+    std::uint64_t subtreeVersion = 0;
+    bool any = false;
+  };
+  mutable PointerTargetsNote pointerTargets;
 
  protected:
   void OnCreate() override;

@@ -9,4 +9,10 @@ ui::RectTransform& Graphic::RectTransform() const { return ui::RectTransform::Re
 
 void Graphic::OnCreate() { ui::RectTransform::Require(GameObject()); }
 
+void Graphic::SetRaycastTarget(bool raycastTarget) {
+  if (raycastTarget == raycastTarget_) return;
+  raycastTarget_ = raycastTarget;
+  GameObject().MarkSubtreeChanged();
+}
+
 }  // namespace host::ui

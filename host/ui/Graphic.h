@@ -12,8 +12,10 @@ class RectTransform;
 class Graphic : public Component {
  public:
   host::Color color = host::Color::White();
+
   // Takes pointer events over its rectangle, hiding what lies under it from the pointer.
-  bool raycastTarget = true;
+  bool RaycastTarget() const { return raycastTarget_; }
+  void SetRaycastTarget(bool raycastTarget);
 
   ui::RectTransform& RectTransform() const;
   // Whether a screen point inside the rectangle takes the pointer; a graphic with a hole lets the
@@ -24,6 +26,9 @@ class Graphic : public Component {
   Graphic() = default;
   void OnCreate() override;
   bool TakesFrameSteps() const override { return false; }
+
+ private:
+  bool raycastTarget_ = true;
 };
 
 }  // namespace host::ui

@@ -53,7 +53,7 @@ void RegisterUiTypes(content::TypeRegistry& registry) {
       .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
   registry.Component<Graphic>("host::ui::Graphic")
       .Field("color", &Graphic::color)
-      .Field("raycastTarget", &Graphic::raycastTarget);
+      .Property("raycastTarget", &Graphic::RaycastTarget, &Graphic::SetRaycastTarget);
   registry.Component<Image>("host::ui::Image")
       .Base<Graphic>()
       .Property("sprite", &Image::SpriteName, &Image::SetSpriteName)

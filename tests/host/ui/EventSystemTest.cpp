@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"A:click"}},
         HitCase{"ImageWithoutRaycastTargetLetsThrough",
                 [](F& f) {
-                  f.MakeElement(Root(f), "Glow", Square({0, 0}, 300)).AddComponent<Image>().raycastTarget = false;
+                  f.MakeElement(Root(f), "Glow", Square({0, 0}, 300)).AddComponent<Image>().SetRaycastTarget(false);
                 },
                 kTouchTapped},
         HitCase{"RaycastImageBlocks",
@@ -181,6 +181,81 @@ INSTANTIATE_TEST_SUITE_P(
                   f.MakeButton(Root(f), "A", Square({100, 100}, 100)).Transform().SetLocalScale({0, 0, 1});
                 },
                 kTouchTapped}),
+    ui_test::CaseName());
+
+// A canvas over the touch element holding nothing that takes the pointer, tapped once; then a
+// change that gives it something the raycaster must not miss, and a second tap.
+struct LateTargetCase {
+  const char* name;
+  std::function<void(EventSystemFixture&, host::GameObject& top)> before;
+  std::function<void(EventSystemFixture&, host::GameObject& top)> change;
+  std::vector<std::string> afterChange;
+};
+
+class EventSystemLateTargetTest : public EventSystemFixture, public ::testing::WithParamInterface<LateTargetCase> {};
+
+TEST_P(EventSystemLateTargetTest, ACanvasThatGainsATargetTakesThePointer) {
+  host::ui::Canvas& top = MakeCanvas("Top");
+  top.sortingOrder = 1;
+  GetParam().before(*this, top.GameObject());
+  Tap({150.0f, 150.0f});
+  ASSERT_EQ(journal, kTouchTapped);
+  journal.clear();
+  GetParam().change(*this, top.GameObject());
+  Tap({150.0f, 150.0f});
+  EXPECT_EQ(journal, GetParam().afterChange);
+}
+
+host::GameObject& ChildNamed(host::GameObject& parent, const std::string& name) {
+  for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+    if (parent.Child(i).Name() == name) return parent.Child(i);
+  }
+  throw std::logic_error("no child " + name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EventSystem, EventSystemLateTargetTest,
+    ::testing::Values(
+        LateTargetCase{"ButtonAddedDeepInside",
+                       [](F& f, host::GameObject& top) {
+                         f.MakeElement(f.MakeElement(top, "Bar", Square({0, 0}, 300)), "Fill", Square({0, 0}, 300));
+                       },
+                       [](F& f, host::GameObject& top) {
+                         f.MakeButton(ChildNamed(ChildNamed(top, "Bar"), "Fill"), "A", Square({100, 100}, 100));
+                       },
+                       {"A:click"}},
+        LateTargetCase{"HandlerAddedToAnElement",
+                       [](F& f, host::GameObject& top) { f.MakeElement(top, "Panel", Square({0, 0}, 300)); },
+                       [](F& f, host::GameObject& top) {
+                         ChildNamed(top, "Panel").AddComponent<ui_test::PointerJournal>(f.journal);
+                       },
+                       {"Panel:down@150,150", "Panel:up@150,150"}},
+        LateTargetCase{"ImageBecomesARaycastTarget",
+                       [](F& f, host::GameObject& top) {
+                         f.MakeElement(top, "Panel", Square({0, 0}, 300)).AddComponent<Image>().SetRaycastTarget(false);
+                       },
+                       [](F&, host::GameObject& top) {
+                         ChildNamed(top, "Panel").GetComponent<Image>()->SetRaycastTarget(true);
+                       },
+                       {}},
+        LateTargetCase{"InactiveButtonActivated",
+                       [](F& f, host::GameObject& top) {
+                         f.MakeButton(top, "A", Square({100, 100}, 100)).GameObject().SetActive(false);
+                       },
+                       [](F&, host::GameObject& top) { ChildNamed(top, "A").SetActive(true); },
+                       {"A:click"}},
+        LateTargetCase{"ButtonMovedInFromAnotherCanvas",
+                       [](F& f, host::GameObject&) {
+                         host::ui::Canvas& bottom = f.MakeCanvas("Bottom");
+                         bottom.sortingOrder = -1;
+                         f.MakeButton(bottom.GameObject(), "A", Square({100, 100}, 100));
+                       },
+                       [](F& f, host::GameObject& top) {
+                         for (std::size_t i = 0; i < f.scene.RootCount(); ++i) {
+                           if (f.scene.Root(i).Name() == "Bottom") ChildNamed(f.scene.Root(i), "A").SetParent(&top, false);
+                         }
+                       },
+                       {"A:click"}}),
     ui_test::CaseName());
 
 class EventSystemTest : public EventSystemFixture {};
