@@ -11,6 +11,7 @@
 #include "game/health/UnitHealthbar.h"
 #include "game/player/PlayerEntity.h"
 #include "game/player/UnitBase.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/CanvasRegistry.h"
 #include "host/ui/RectTransform.h"
 #include "support/ShippedGame.h"
