@@ -39,6 +39,9 @@ inline void MakeEndlessBattle(host::content::MemorySource& files, int lanes, int
     }
     ++object;
   }
+  // The start scene's haptics service, which the tests' battle leaves to be made at the first
+  // vibration.
+  objects.push_back({{"name", "Haptics"}, {"components", {{{"$type", "HapticsManager"}}}}});
   int placed = 0;
   for (int lane = 0; lane < lanes && placed < enemies; ++lane) {
     for (int cell = 0; cell < cells && placed < enemies; ++cell) {
@@ -53,6 +56,10 @@ inline void MakeEndlessBattle(host::content::MemorySource& files, int lanes, int
     }
   }
   files.Set("scenes/Battle.json", scene.dump());
+  // Pools sized at load for the crowd, as a level's designer sizes them for its own.
+  nlohmann::json enemyBalls = nlohmann::json::parse(*files.Read("pool/EnemyBall.json"));
+  enemyBalls["initCount"] = 3 * enemies / 2 + 8;
+  files.Set("pool/EnemyBall.json", enemyBalls.dump());
 }
 
 }  // namespace bench

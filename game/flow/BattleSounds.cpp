@@ -20,6 +20,9 @@ void BattleSounds::OnInject(host::DiContainer& container) {
   if (player) heads.SetPlayerHead(player->HeadHitzone());
 }
 
+// The sounds are synthesised with the level, not in the frame of the first throw.
+void BattleSounds::OnCreate() { Engine().Service<GameSounds>(); }
+
 void BattleSounds::OnEnable() {
   if (PlayerEntity* unit = player.Get()) {
     if (ShooterBase* shooter = unit->Shooter()) shooter->OnAttackComplete.Add(this, &BattleSounds::Player_OnThrown);

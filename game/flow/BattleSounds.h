@@ -23,6 +23,7 @@ class BattleSounds : public host::Component {
 
  protected:
   void OnInject(host::DiContainer& container) override;
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   bool TakesFrameSteps() const override { return false; }

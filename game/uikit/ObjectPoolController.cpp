@@ -24,7 +24,7 @@ void PoolInformation::ReturnToPool() {
 
 void PoolableObjectData::RegisterType(host::content::TypeRegistry& registry) {
   registry.Asset<PoolableObjectData>("Quillworks::ObjectPool::PoolableObjectData")
-      .Field("initCount", &PoolableObjectData::initCount, host::content::Range(0, 1000))
+      .Field("initCount", &PoolableObjectData::initCount, host::content::Range(0, 10000))
       .Field("prefab", &PoolableObjectData::prefab, host::content::Required());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 namespace host {
@@ -17,8 +18,18 @@ class EnabledComponents {
   void Remove(T& component) { std::erase(items_, &component); }
   const std::vector<T*>& Items() const { return items_; }
 
+  // A component that may be enabled later, announced while it is built (a pooled one is built with
+  // the level and enabled in the frame it is taken), so that enabling it then allocates nothing.
+  // Its destruction says so again.
+  void Expect() {
+    ++expected_;
+    if (expected_ > items_.capacity()) items_.reserve(std::max(expected_, 2 * items_.capacity()));
+  }
+  void Unexpect() { --expected_; }
+
  private:
   std::vector<T*> items_;
+  std::size_t expected_ = 0;
 };
 
 }  // namespace host

@@ -25,6 +25,10 @@ ShadowSpot BlobShadow::Spot() const {
           opacity * Mathf::LerpUnclamped(1.0f, kHighDarkness, rise)};
 }
 
+void BlobShadow::OnInject(DiContainer& /*container*/) { Engine().Service<EnabledComponents<BlobShadow>>().Expect(); }
+
+void BlobShadow::OnDestroy() { Engine().Service<EnabledComponents<BlobShadow>>().Unexpect(); }
+
 void BlobShadow::OnEnable() { Engine().Service<EnabledComponents<BlobShadow>>().Add(*this); }
 
 void BlobShadow::OnDisable() { Engine().Service<EnabledComponents<BlobShadow>>().Remove(*this); }

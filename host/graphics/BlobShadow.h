@@ -34,6 +34,8 @@ class BlobShadow final : public Component {
   static void RegisterType(content::TypeRegistry& registry);
 
  protected:
+  void OnInject(DiContainer& container) override;
+  void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
   bool TakesFrameSteps() const override { return false; }

@@ -56,6 +56,15 @@ const std::vector<ParticleEffect*>& ParticleEffect::Family(bool withChildren) co
   return family_;
 }
 
+// Built with the level (a pooled hit effect is built long before its first play): what it plays
+// with is made now, not in a frame.
+void ParticleEffect::OnInject(DiContainer& /*container*/) {
+  Engine().Service<EnabledComponents<ParticleEffect>>().Expect();
+  particles_.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
+}
+
+void ParticleEffect::OnDestroy() { Engine().Service<EnabledComponents<ParticleEffect>>().Unexpect(); }
+
 void ParticleEffect::OnEnable() {
   Engine().Service<EnabledComponents<ParticleEffect>>().Add(*this);
   if (playOnAwake) StartEmitting();

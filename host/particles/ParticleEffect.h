@@ -62,9 +62,11 @@ class ParticleEffect final : public Component {
   static void RegisterType(content::TypeRegistry& registry);
 
  protected:
+  void OnInject(DiContainer& container) override;
   void OnEnable() override;
   void OnDisable() override;
   void OnUpdate() override;
+  void OnDestroy() override;
 
  private:
   // This effect, with its descendants' when asked; reuses its storage.

@@ -27,11 +27,14 @@ void LayeredGrid::Remove(int id) {
   layerOf_[static_cast<std::size_t>(id)] = -1;
 }
 
-void LayeredGrid::Reserve(std::size_t count) {
+void LayeredGrid::Reserve(std::size_t count, LayerMask layers) {
   reserved_ = count;
   if (layerOf_.size() < count) layerOf_.resize(count, -1);
   for (const auto& grid : grids_) {
     if (grid) grid->Reserve(count);
+  }
+  for (std::uint32_t wanted = layers.value & ~inUse_; wanted != 0; wanted &= wanted - 1) {
+    GridOf(std::countr_zero(wanted));
   }
 }
 

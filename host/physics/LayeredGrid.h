@@ -28,8 +28,9 @@ class LayeredGrid {
   void Remove(int id);
   // The layer an entry is in, -1 for none.
   int LayerOf(int id) const { return layerOf_[static_cast<std::size_t>(id)]; }
-  // Makes room for entries with ids below `count` in every grid, also those made later.
-  void Reserve(std::size_t count);
+  // Makes room for entries with ids below `count` in every grid, also those made later, and makes
+  // the grids of `layers` now, so that their first entries allocate nothing.
+  void Reserve(std::size_t count, LayerMask layers = {});
 
   // Calls visit(id) once for each entry of the layers of `layers` whose bounds overlap `bounds`.
   template <class Visit>

@@ -53,12 +53,18 @@ void PhysicsWorld::MakeRoomForLoadedScenes(Scene& /*loaded*/, LoadSceneMode /*mo
   // Left holding every collider, scratch_ has room for those of any body.
   engine_.Scenes().FindObjectsOfType(scratch_, true);
   const std::size_t colliders = scratch_.size();
+  LayerMask layers;
+  for (const Collider* collider : scratch_) {
+    if (const int layer = collider->GameObject().Layer(); layer >= 0 && layer < kLayerCount) {
+      layers.value |= 1u << static_cast<unsigned>(layer);
+    }
+  }
   proxies_.reserve(colliders);
   // Proxy ids stay below the proxy count, which may be higher still from an earlier level.
   const std::size_t ids = proxies_.capacity();
   freeProxies_.reserve(ids);
   newStatics_.reserve(ids);
-  grid_.Reserve(ids);
+  grid_.Reserve(ids, layers);
   // A touching pair is listed once, with a body's collider on its first side.
   const std::size_t contacts = std::min(std::min(bodyColliders, colliders) * colliders, kMostReservedContacts);
   touching_.reserve(contacts);

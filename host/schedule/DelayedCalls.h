@@ -19,7 +19,8 @@ struct DelayedCallHandle {
 // dropped when the owner is destroyed.
 class DelayedCalls {
  public:
-  explicit DelayedCalls(const Time& time) : time_(time) {}
+  // Room for a busy level's waiting calls from the start.
+  explicit DelayedCalls(const Time& time) : time_(time) { entries_.reserve(kReservedCalls); }
 
   DelayedCallHandle Schedule(const Object& owner, std::function<void()> call, float delay);
   // A repeating call; an interval of 0 or less repeats every frame.
@@ -48,6 +49,7 @@ class DelayedCalls {
   void Purge();
 
   const Time& time_;
+  static constexpr std::size_t kReservedCalls = 256;
   std::vector<Entry> entries_;
   std::uint64_t nextId_ = 1;
   int depth_ = 0;

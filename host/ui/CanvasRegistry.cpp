@@ -36,6 +36,8 @@ void CanvasRegistry::RefreshLayouts() {
 void CanvasRegistry::Add(Canvas& canvas) {
   entries_.push_back({&canvas, ++enableCount_});
   ordered_.clear();
+  // The order is made again in a frame; its room is made here, where the canvas comes.
+  ordered_.reserve(entries_.capacity());
 }
 
 void CanvasRegistry::Remove(Canvas& canvas) {

@@ -35,6 +35,8 @@ host::GameObject* FindHandler(host::GameObject* element) {
 
 EventSystem* EventSystem::Current(host::Engine& engine) { return engine.Service<PointerInput>().CurrentEventSystem(); }
 
+void EventSystem::OnCreate() { pointers_.reserve(PointerInput::kReservedPointers); }
+
 void EventSystem::OnEnable() { Engine().Service<PointerInput>().Register(*this); }
 
 void EventSystem::OnDisable() { Engine().Service<PointerInput>().Unregister(*this); }

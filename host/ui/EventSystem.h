@@ -18,6 +18,7 @@ class EventSystem final : public Component {
   static EventSystem* Current(host::Engine& engine);
 
  protected:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   bool TakesFrameSteps() const override { return false; }

@@ -9,6 +9,10 @@
 namespace host::ui {
 
 PointerInput::PointerInput(Engine& engine) : engine_(engine) {
+  // Room for every finger and a busy frame's events before the first of them comes.
+  pressedPointers_.reserve(kReservedPointers);
+  queued_.reserve(kReservedEventsPerFrame);
+  delivering_.reserve(kReservedEventsPerFrame);
   // Made first, so the canvases are laid out for this frame before its pointer events are delivered.
   engine_.Service<CanvasRegistry>();
   engine_.Stage(FrameStage::PointerEvents).Add(this, &PointerInput::Deliver);

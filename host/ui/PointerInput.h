@@ -27,6 +27,9 @@ struct PointerInputEvent {
 class PointerInput {
  public:
   static constexpr int kMousePointerId = -1;
+  // Ten fingers and the mouse.
+  static constexpr std::size_t kReservedPointers = 11;
+  static constexpr std::size_t kReservedEventsPerFrame = 64;
 
   explicit PointerInput(Engine& engine);
   ~PointerInput();

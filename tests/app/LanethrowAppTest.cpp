@@ -390,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "windows/Win.json: $.windowPrefab: needs the content path of a template; none is given"},
         ValidateCase{"PoolOfAHundredMillion", "pool/PlayerStone.json",
                      R"({"$type": "ProjectilePoolData", "initCount": 100000000, "prefab": "templates/PlayerStone"})",
-                     "pool/PlayerStone.json: $.initCount: 100000000 is out of range 0 to 1000"},
+                     "pool/PlayerStone.json: $.initCount: 100000000 is out of range 0 to 10000"},
         ValidateCase{"ClipWithAKeyPastItsEnd", "animations/EnemyAttack.json",
                      R"({"$type": "host::AnimationClip", "length": 1, "curves": [{"path": "Alive/ArmLeft",
                          "property": "localEulerAngles", "keys": [{"time": 0, "value": [0, 0, 0]},
