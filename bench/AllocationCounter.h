@@ -31,18 +31,39 @@ class AllocationReport {
   std::uint64_t paused_ = 0;
 };
 
-// Runs the first `frames` frames after a level's load and reports their allocations per frame as
-// allocs_warmup: what the first seconds of play cost before the benchmark's own warm-up has grown
-// every pool to its need.
-template <class Frame>
-void ReportWarmUp(benchmark::State& state, int frames, Frame&& frame) {
-  const std::uint64_t start = AllocationCount();
-  for (int i = 0; i < frames; ++i) frame();
-  state.counters["allocs_warmup"] =
-      benchmark::Counter(static_cast<double>(AllocationCount() - start) / static_cast<double>(frames));
-}
-
 // The frames after a load that allocs_warmup counts.
 constexpr int kWarmUpFrames = 600;
+
+// Runs the first kWarmUpFrames frames after each load it is given and reports their allocations
+// per frame as allocs_warmup: what the first seconds of play cost before the benchmark's own
+// warm-up has grown every pool to its need.
+class WarmUpReport {
+ public:
+  explicit WarmUpReport(benchmark::State& state) : state_(state) {}
+  ~WarmUpReport() {
+    state_.counters["allocs_warmup"] = benchmark::Counter(static_cast<double>(made_) / static_cast<double>(frames_));
+  }
+  WarmUpReport(const WarmUpReport&) = delete;
+  WarmUpReport& operator=(const WarmUpReport&) = delete;
+
+  template <class Frame>
+  void RunAfterLoad(Frame&& frame) {
+    const std::uint64_t start = AllocationCount();
+    for (int i = 0; i < kWarmUpFrames; ++i) frame();
+    made_ += AllocationCount() - start;
+    frames_ += kWarmUpFrames;
+  }
+
+ private:
+  benchmark::State& state_;
+  std::uint64_t made_ = 0;
+  std::uint64_t frames_ = 0;
+};
+
+// The warm-up of a benchmark with one load.
+template <class Frame>
+void ReportWarmUp(benchmark::State& state, Frame&& frame) {
+  WarmUpReport(state).RunAfterLoad(frame);
+}
 
 }  // namespace bench

@@ -16,7 +16,7 @@ void BM_Battle20(benchmark::State& state) {
   // On a 5 by 5 grid.
   bench::MakeEndlessBattle(*files, 5, 5, 20);
   bench::BenchGame game(std::move(files));
-  bench::ReportWarmUp(state, bench::kWarmUpFrames, [&game] { game.FingerFrame(); });
+  bench::ReportWarmUp(state, [&game] { game.FingerFrame(); });
   // Long enough for every pool and the physics grid to reach their high-water marks.
   for (int warm = bench::kWarmUpFrames; warm < 12000; ++warm) game.FingerFrame();
   bench::AllocationReport report(state);

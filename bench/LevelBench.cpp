@@ -43,21 +43,20 @@ void LoadEndless(bench::BenchGame& game, int level) {
 // throwing every second, the enemies throwing back and the projectile buttons shown. A first round through them all
 // warms what a game grows in its first minutes (the tween pool, routine frames); the loads are neither timed nor
 // counted, so `allocs` tells whether a level's frames allocate once the game is warm, and
-// `allocs_warmup` what the first level's first frames of a fresh game allocate.
+// `allocs_warmup` what each level's first frames allocate in that first round.
 void BM_LevelFrame(benchmark::State& state) {
   bench::BenchGame game(ShippedContent());
   // Owned projectiles, so that their buttons are on the game screen.
   auto& wallet = *game.engine.Scenes().FindObjectOfType<PlayerResourcesManager>();
   for (const char* projectile : {"stunStone", "fireStone", "fanStone", "bomb"}) wallet.SetValuePers(projectile, 5);
   const int levelCount = static_cast<int>(Levels(game.engine).levelDatas.size());
-  for (int level = 0; level < levelCount; ++level) {
-    LoadEndless(game, level);
-    int frame = 0;
-    if (level == 0) {
-      bench::ReportWarmUp(state, bench::kWarmUpFrames, [&game] { game.FingerFrame(); });
-      frame = bench::kWarmUpFrames;
+  {
+    bench::WarmUpReport warmUp(state);
+    for (int level = 0; level < levelCount; ++level) {
+      LoadEndless(game, level);
+      warmUp.RunAfterLoad([&game] { game.FingerFrame(); });
+      for (int frame = bench::kWarmUpFrames; frame < kFramesPerLevel; ++frame) game.FingerFrame();
     }
-    for (; frame < kFramesPerLevel; ++frame) game.FingerFrame();
   }
   int level = 0;
   int frame = 0;

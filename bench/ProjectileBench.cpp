@@ -18,6 +18,7 @@
 #include "host/di/ProjectContext.h"
 #include "host/physics/BoxCollider.h"
 #include "host/physics/SphereCollider.h"
+#include "host/scene/SceneManager.h"
 #include "host/scene/Transform.h"
 
 namespace {
@@ -51,8 +52,13 @@ void BM_Projectiles200(benchmark::State& state) {
   host::DiContainer& container = engine.Service<host::ProjectContext>().Container();
   host::Scene& scene = engine.Scenes().CreateScene("Field");
 
-  auto& pool = scene.CreateGameObject("Pool").AddComponent<Quillworks::ObjectPool::ObjectPoolController>();
+  // The stones are made with the pool, as a level's pool makes the kinds it lists.
+  host::GameObject& poolObject = scene.CreateGameObject("Pool");
+  poolObject.SetActive(false);
+  auto& pool = poolObject.AddComponent<Quillworks::ObjectPool::ObjectPoolController>();
+  pool.dataList = {&assets.Load<ProjectilePoolData>("pool/Stone")};
   container.BindInstance(pool);
+  poolObject.SetActive(true);
   host::GameObject& shooterObject = scene.CreateGameObject("Shooter");
   shooterObject.SetActive(false);
   auto& shooter = shooterObject.AddComponent<BenchShooter>();
@@ -81,6 +87,10 @@ void BM_Projectiles200(benchmark::State& state) {
   ground.Transform().SetPosition({0.0f, -0.5f, 20.0f});
   ground.AddComponent<host::physics::BoxCollider>().SetSize({60.0f, 1.0f, 60.0f});
 
+  // Built by hand, the field says it has loaded, as a loaded scene does, so that what sizes itself
+  // for a level does so now.
+  engine.Scenes().SceneLoaded.Raise(scene, host::LoadSceneMode::Single);
+
   host::Random& random = engine.Random();
   const auto frame = [&] {
     for (int throwIndex = 0; throwIndex < kThrowsPerFrame; ++throwIndex) {
@@ -89,7 +99,8 @@ void BM_Projectiles200(benchmark::State& state) {
     }
     engine.Tick();
   };
-  for (int warm = 0; warm < 900; ++warm) frame();
+  bench::ReportWarmUp(state, frame);
+  for (int warm = bench::kWarmUpFrames; warm < 900; ++warm) frame();
   {
     bench::AllocationReport report(state);
     for (auto _ : state) frame();

@@ -23,7 +23,7 @@ void BM_Stress(benchmark::State& state) {
   auto files = host::content::MemorySource::CopyOf(host::content::FolderSource(LANETHROW_TEST_DATA_DIR "/battle"));
   bench::MakeEndlessBattle(*files, kLanes, cells, enemies);
   bench::BenchGame game(std::move(files));
-  bench::ReportWarmUp(state, bench::kWarmUpFrames, [&game] { game.FingerFrame(); });
+  bench::ReportWarmUp(state, [&game] { game.FingerFrame(); });
   {
     bench::AllocationReport report(state);
     for (auto _ : state) game.FingerFrame();

@@ -28,9 +28,20 @@ Engine::Engine(EngineOptions options)
       scenes_(*this) {
   log_.AddSink(console_);
   previousCurrent_ = std::exchange(currentEngine, this);
+  scenes_.SceneLoaded.Add(this, &Engine::MakeRoomForLoadedScenes);
+}
+
+// Every component of the loaded scenes, pooled ones waiting inactive included, may come to take
+// frame steps in one frame; their lists grow now rather than then.
+void Engine::MakeRoomForLoadedScenes(Scene& /*loaded*/, LoadSceneMode /*mode*/) {
+  std::vector<Component*> components;
+  scenes_.FindObjectsOfType(components, true);
+  frameSteps_.reserve(components.size());
+  pendingStarts_.reserve(components.size());
 }
 
 Engine::~Engine() {
+  scenes_.SceneLoaded.Remove(this, &Engine::MakeRoomForLoadedScenes);
   scenes_.UnloadAll();
   while (!services_.empty()) services_.pop_back();
   log_.RemoveSink(console_);

@@ -103,6 +103,7 @@ class Engine {
   void RunUpdates(bool late);
   void CompactFrameSteps();
   void ProcessDestroyQueue();
+  void MakeRoomForLoadedScenes(Scene& loaded, LoadSceneMode mode);
 
   EngineOptions options_;
   host::Log log_;

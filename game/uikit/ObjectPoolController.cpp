@@ -135,6 +135,9 @@ host::GameObject& ObjectPoolController::Take(const PoolableObjectData& data) {
   while (!idle.Empty()) {
     if (host::GameObject* object = idle.PopFront().Get()) return *object;
   }
+  // Made in play, in the frame that asks: the kind's designer wants to hear of it.
+  Engine().Log().Debug(fmt::format("The pool of '{}' made one more '{}' in play: its initCount is short of what the level uses",
+                                   Name(), data.Path()));
   host::GameObject& created = diContainer->Instantiate(*data.Prefab(), objRoot.Get());
   AddPoolInformation(created, &data);
   return created;
