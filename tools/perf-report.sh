@@ -29,6 +29,7 @@ for run in report["benchmarks"]:
         "allocs": run.get("allocs"),
         "allocs_warmup": run.get("allocs_warmup"),
         "in_flight": run.get("in_flight"),
+        "draw_calls": run.get("draw_calls"),
     }
 
 def relative(m, other, times):
@@ -40,6 +41,10 @@ goals = {
     "BM_Stress/1000": ("at most 2 ms", lambda m: m["us"] / 2000.0),
     "BM_Stress/2000": ("at most 2.2 times BM_Stress/1000", lambda m: relative(m, "BM_Stress/1000", 2.2)),
     "BM_Tween10000": ("at most 2 times BM_TweenPlainLoop10000", lambda m: relative(m, "BM_TweenPlainLoop10000", 2.0)),
+    "BM_RenderStress/1000": ("at most 50 draw calls", lambda m: m["draw_calls"] / 50.0 if m["draw_calls"] else None),
+    # Start-up stays where it was when these were first measured (42 ms headless, 208 ms in a window).
+    "BM_ProcessStart/window:0/real_time": ("at most 55 ms", lambda m: m["us"] / 55000.0),
+    "BM_ProcessStart/window:1/real_time": ("at most 270 ms", lambda m: m["us"] / 270000.0),
 }
 
 
@@ -57,16 +62,16 @@ print(f"Machine: {context.get('num_cpus')} processors at {context.get('mhz_per_c
 print()
 print(f"Command: `{command}` (the median of the three runs).")
 print()
-print("| benchmark | time (µs) | allocs | allocs_warmup | in flight | goal | of the goal |")
-print("|---|---:|---:|---:|---:|---|---:|")
+print("| benchmark | time (µs) | allocs | allocs_warmup | in flight | draw calls | goal | of the goal |")
+print("|---|---:|---:|---:|---:|---:|---|---:|")
 for name, m in medians.items():
     goal, share = goals.get(name, ("", lambda m: None))
     ratio = share(m)
     print(f"| {name} | {figure(m['us'], 3 if m['us'] < 10 else 1)} | {figure(m['allocs'], 2)} | {figure(m['allocs_warmup'], 2)} | "
-          f"{figure(m['in_flight'], 0)} | {goal} | {'' if ratio is None else f'{ratio:.2f}'} |")
+          f"{figure(m['in_flight'], 0)} | {figure(m['draw_calls'], 0)} | {goal} | {'' if ratio is None else f'{ratio:.2f}'} |")
 print()
 print("`allocs`: heap allocations per iteration once the benchmark has warmed up; `allocs_warmup`:")
 print("per frame over the first 600 frames after a level's load; `in flight`: projectiles in the air")
-print("at the end. A goal's share above 1.00 is a goal not yet met.")
+print("at the end; `draw calls`: of the last frame drawn. A goal's share above 1.00 is a goal not yet met.")
 PY
 echo "Wrote docs/performance.md"
