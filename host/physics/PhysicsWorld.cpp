@@ -125,7 +125,15 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
   bodies_.pop_back();
   body.slot_ = -1;
   scratch_.assign(body.colliders_.begin(), body.colliders_.end());
-  for (Collider* collider : scratch_) Reattach(*collider);
+  for (Collider* collider : scratch_) {
+    // One going with its body (the object deactivated or destroyed) leaves in its own step next:
+    // filed as static in between, it would make every grid list its statics again.
+    if (!collider->IsActiveAndEnabled()) {
+      Detach(*collider);
+      continue;
+    }
+    Reattach(*collider);
+  }
 }
 
 void PhysicsWorld::AttachToNearestBody(Collider& collider) {

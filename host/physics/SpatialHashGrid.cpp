@@ -11,6 +11,7 @@ namespace host::physics {
 namespace {
 // Entries covering more cells than this are tried by every query instead.
 constexpr std::int64_t kMaxCellsPerEntry = 64;
+constexpr std::int64_t kTypicalCellsPerEntry = 8;
 constexpr std::size_t kInitialBuckets = 256;
 constexpr int kNone = -1;
 // Cell coordinates are clamped here, far beyond any level, so that cell counts stay within 64 bits.
@@ -129,7 +130,10 @@ void SpatialHashGrid::Reserve(std::size_t count) {
   nodes_.reserve(cells);
   links_.reserve(cells);
   staticListed_.reserve(cells);
-  if (cells > movingBuckets_.size()) Rebuild(std::bit_ceil(cells));
+  // The table for entries of typical size (a cube of two cells a side): one sized for the widest
+  // would spread the buckets over more memory than the caches hold, and entries seldom come near.
+  const std::size_t typicalCells = count * static_cast<std::size_t>(kTypicalCellsPerEntry);
+  if (typicalCells > movingBuckets_.size()) Rebuild(std::bit_ceil(typicalCells));
   staticStarts_.reserve(movingBuckets_.size() + 1);
 }
 
