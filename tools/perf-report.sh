@@ -29,6 +29,7 @@ for run in report["benchmarks"]:
         "allocs": run.get("allocs"),
         "allocs_warmup": run.get("allocs_warmup"),
         "in_flight": run.get("in_flight"),
+        "draw_calls": run.get("draw_calls"),
     }
 
 def relative(m, other, times):
@@ -40,6 +41,7 @@ goals = {
     "BM_Stress/1000": ("at most 2 ms", lambda m: m["us"] / 2000.0),
     "BM_Stress/2000": ("at most 2.2 times BM_Stress/1000", lambda m: relative(m, "BM_Stress/1000", 2.2)),
     "BM_Tween10000": ("at most 2 times BM_TweenPlainLoop10000", lambda m: relative(m, "BM_TweenPlainLoop10000", 2.0)),
+    "BM_RenderStress/1000": ("at most 50 draw calls", lambda m: m["draw_calls"] / 50.0),
 }
 
 

@@ -1,5 +1,7 @@
 #include "host/render/Renderer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
 #include <optional>
@@ -25,6 +27,9 @@
 namespace host::render {
 
 namespace {
+
+// How often the debug log tells the draw calls of a frame.
+constexpr double kDrawCallLogSeconds = 1.0;
 
 std::string FontOf(Engine& engine, const std::string& file) {
   std::optional<std::string> bytes = engine.Service<content::AssetDatabase>().Source().Read(file);
@@ -81,6 +86,7 @@ Renderer::~Renderer() { engine_.Stage(FrameStage::Render).Remove(this, &Renderer
 
 void Renderer::DrawFrame() {
   const GlApi& gl = passes_->gl;
+  const std::uint64_t drawCallsBefore = gl.DrawCalls();
   const int width = window_.DrawableWidth();
   const int height = window_.DrawableHeight();
   gl.Viewport(0, 0, width, height);
@@ -98,6 +104,17 @@ void Renderer::DrawFrame() {
     if (!camera->IsDestroyed()) passes_->DrawCamera(engine_, *camera);
   }
   passes_->ui.Draw(engine_, width, height);
+  drawCalls_ = static_cast<int>(gl.DrawCalls() - drawCallsBefore);
+  LogDrawCalls();
+}
+
+void Renderer::LogDrawCalls() {
+  Log& log = engine_.Log();
+  if (!log.Enabled(LogLevel::Debug)) return;
+  const double now = engine_.Time().UnscaledTimeSinceStart();
+  if (!Time::HasReached(now, drawCallsLoggedAt_ + kDrawCallLogSeconds)) return;
+  drawCallsLoggedAt_ = now;
+  log.Debug(fmt::format("Draw calls: {} in the last frame", drawCalls_));
 }
 
 Texture2D Renderer::ReadPixels() const {
