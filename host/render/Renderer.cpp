@@ -55,9 +55,9 @@ struct Renderer::Passes {
     gl.Clear(GL_DEPTH_BUFFER_BIT);
     SceneView view{camera.WorldToCameraMatrix(), camera.ProjectionMatrix(), {}};
     view.viewProjection = view.projection * view.view;
-    meshes.Draw(engine, view, MeshPass::Batch::Opaque);
+    meshes.Draw(view, MeshPass::Batch::Opaque);
     shadows.Draw(view);
-    meshes.Draw(engine, view, MeshPass::Batch::Translucent);
+    meshes.Draw(view, MeshPass::Batch::Translucent);
     particles.Draw(view);
     const Transform& eye = camera.Transform();
     world.Draw(engine, view, {eye.Position(), eye.Forward(), eye.Right(), eye.Up()});
@@ -98,6 +98,7 @@ void Renderer::DrawFrame() {
   // The frame's own alpha stays opaque, so a screenshot is too.
   gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
+  passes_->meshes.Collect(engine_);
   passes_->shadows.Collect(engine_);
   passes_->particles.Collect(engine_);
   for (const Camera* camera : engine_.Service<EnabledComponents<Camera>>().Items()) {
