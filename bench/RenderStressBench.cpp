@@ -11,9 +11,9 @@
 
 namespace {
 
-// BM_Stress's battle of N enemies, each dressed in the shipped grunt's meshes and shadow, played in
-// a window (SDL's offscreen driver where there is no display) until its crowd is in full swing, then
-// drawn and shown as it stands: the renderer's share of a frame, without the simulation's, which
+// BM_Stress's battle of N enemies, each dressed in the shipped grunt's meshes and shadow, played until
+// its crowd is in full swing, then drawn as it stands into a window (SDL's offscreen driver where
+// there is no display) and shown: the renderer's share of a frame, without the simulation's, which
 // BM_Stress measures. `draw_calls` counts the draw calls of one such frame.
 void BM_RenderStress(benchmark::State& state) {
   auto files = bench::StressBattle(static_cast<int>(state.range(0)));
@@ -23,6 +23,7 @@ void BM_RenderStress(benchmark::State& state) {
   const char* const font = "fonts/DejaVuSans.ttf";
   files->Set(font, *shipped.Read(font));
   bench::BenchGame game(std::move(files));
+  for (int frame = 0; frame < bench::kWarmUpFrames; ++frame) game.FingerFrame();
   std::optional<host::render::Window> window;
   std::optional<host::render::Renderer> renderer;
   try {
@@ -32,16 +33,15 @@ void BM_RenderStress(benchmark::State& state) {
     state.SkipWithError(error.what());
     return;
   }
-  for (int frame = 0; frame < bench::kWarmUpFrames; ++frame) {
-    game.FingerFrame();
+  const auto draw = [&game, &window] {
+    game.engine.Stage(host::FrameStage::Render).Raise();
     window->Present();
-  }
+  };
+  // The first grows what the renderer keeps from frame to frame.
+  draw();
   {
     bench::AllocationReport report(state);
-    for (auto _ : state) {
-      game.engine.Stage(host::FrameStage::Render).Raise();
-      window->Present();
-    }
+    for (auto _ : state) draw();
   }
   state.counters["draw_calls"] = renderer->DrawCalls();
 }
