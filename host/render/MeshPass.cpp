@@ -51,8 +51,10 @@ void main() {
 // From above, behind and left of a camera looking down the field (+z).
 constexpr Vector3 kToLight{-0.3f, 1.0f, -0.6f};
 
+// An instance's model matrix goes by columns, each but its last row (0, 0, 0, 1 between them).
+constexpr int kModelColumns = 4;
+constexpr int kModelRows = 3;
 constexpr GLuint kFirstInstanceAttribute = 2;
-constexpr GLuint kModelColumns = 4;
 constexpr GLuint kColorAttribute = kFirstInstanceAttribute + kModelColumns;
 
 enum class MeshKind { Hidden, Opaque, Translucent };
@@ -137,23 +139,20 @@ void MeshPass::Collect(Engine& engine) {
     }
     Instance& instance = instances_[at];
     const Matrix4x4 model = renderer->Transform().LocalToWorldMatrix();
-    float* out = instance.model;
-    for (int column = 0; column < static_cast<int>(kModelColumns); ++column) {
-      for (int row = 0; row < 3; ++row) *out++ = model(row, column);
+    auto out = instance.model.begin();
+    for (int column = 0; column < kModelColumns; ++column) {
+      for (int row = 0; row < kModelRows; ++row) *out++ = model(row, column);
     }
     const Color& color = renderer->color;
-    instance.color[0] = color.r;
-    instance.color[1] = color.g;
-    instance.color[2] = color.b;
-    instance.color[3] = color.a;
+    instance.color = {color.r, color.g, color.b, color.a};
   }
   if (!instances_.empty()) instanceBuffer_.Upload(instances_.data(), instances_.size() * sizeof(Instance));
 }
 
 void MeshPass::Draw(const SceneView& view, Batch batch) const {
-  const auto first = runs_.begin() + static_cast<std::ptrdiff_t>(batch == Batch::Opaque ? 0 : opaqueRuns_);
-  const auto last = batch == Batch::Opaque ? runs_.begin() + static_cast<std::ptrdiff_t>(opaqueRuns_) : runs_.end();
-  if (first == last) return;
+  const std::size_t first = batch == Batch::Opaque ? 0 : opaqueRuns_;
+  const std::size_t end = batch == Batch::Opaque ? opaqueRuns_ : runs_.size();
+  if (first == end) return;
   program_.Use();
   const Vector3 toLight = kToLight.Normalized();
   gl_.Uniform3f(toLight_, toLight.x, toLight.y, toLight.z);
@@ -161,7 +160,7 @@ void MeshPass::Draw(const SceneView& view, Batch batch) const {
   gl_.Enable(GL_DEPTH_TEST);
   gl_.DepthMask(GL_TRUE);
   gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.Id());
-  for (auto run = first; run != last; ++run) DrawRun(*run);
+  for (std::size_t run = first; run < end; ++run) DrawRun(runs_[run]);
   gl_.BindVertexArray(0);
 }
 
@@ -170,9 +169,10 @@ void MeshPass::DrawRun(const Run& run) const {
   gl_.BindVertexArray(mesh.vertexArray.Id());
   // OpenGL ES 3.0 cannot start a draw at an instance, so the run's attributes start there instead.
   const std::size_t start = run.first * sizeof(Instance);
-  for (GLuint column = 0; column < kModelColumns; ++column) {
-    gl_.VertexAttribPointer(kFirstInstanceAttribute + column, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                            reinterpret_cast<const void*>(start + offsetof(Instance, model) + column * 3 * sizeof(float)));
+  for (int column = 0; column < kModelColumns; ++column) {
+    const std::size_t offset = start + offsetof(Instance, model) + column * kModelRows * sizeof(float);
+    gl_.VertexAttribPointer(kFirstInstanceAttribute + column, kModelRows, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            reinterpret_cast<const void*>(offset));
   }
   gl_.VertexAttribPointer(kColorAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                           reinterpret_cast<const void*>(start + offsetof(Instance, color)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -38,8 +39,8 @@ class MeshPass {
   };
   // A mesh's model matrix by columns, without its last row (0, 0, 0, 1), and its colour.
   struct Instance {
-    float model[12];
-    float color[4];
+    std::array<float, 12> model;
+    std::array<float, 4> color;
   };
   // Instances [first, first + count) share a shape.
   struct Run {
