@@ -21,15 +21,15 @@ layout(location = 2) in vec3 aModelX;
 layout(location = 3) in vec3 aModelY;
 layout(location = 4) in vec3 aModelZ;
 layout(location = 5) in vec3 aModelOrigin;
-layout(location = 6) in vec4 aColor;
+layout(location = 6) in vec3 aNormalX;
+layout(location = 7) in vec3 aNormalY;
+layout(location = 8) in vec3 aNormalZ;
+layout(location = 9) in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec4 vColor;
 void main() {
-  // The cofactors are the inverse transpose times the determinant, whose size the fragment
-  // shader's normalising drops; its sign keeps a mirrored mesh's normals pointing out.
-  mat3 cofactors = mat3(cross(aModelY, aModelZ), cross(aModelZ, aModelX), cross(aModelX, aModelY));
-  vNormal = (dot(aModelX, cofactors[0]) < 0.0 ? -1.0 : 1.0) * (cofactors * aNormal);
+  vNormal = mat3(aNormalX, aNormalY, aNormalZ) * aNormal;
   vColor = aColor;
   vec3 world = mat3(aModelX, aModelY, aModelZ) * aPosition + aModelOrigin;
   gl_Position = uViewProjection * vec4(world, 1.0);
@@ -51,11 +51,13 @@ void main() {
 // From above, behind and left of a camera looking down the field (+z).
 constexpr Vector3 kToLight{-0.3f, 1.0f, -0.6f};
 
-// An instance's model matrix goes by columns, each but its last row (0, 0, 0, 1 between them).
+// An instance's matrices go by columns of three floats: the model matrix's without their last row
+// (0, 0, 0, 1 between them), then the normal matrix's.
 constexpr int kModelColumns = 4;
-constexpr int kModelRows = 3;
-constexpr GLuint kFirstInstanceAttribute = 2;
-constexpr GLuint kColorAttribute = kFirstInstanceAttribute + kModelColumns;
+constexpr int kNormalColumns = 3;
+constexpr GLuint kModelAttribute = 2;
+constexpr GLuint kNormalAttribute = kModelAttribute + kModelColumns;
+constexpr GLuint kColorAttribute = kNormalAttribute + kNormalColumns;
 
 enum class MeshKind { Hidden, Opaque, Translucent };
 
@@ -66,6 +68,18 @@ MeshKind KindOf(const MeshRenderer& renderer) {
 }
 
 std::size_t ShapeIndex(const MeshRenderer& renderer) { return static_cast<std::size_t>(renderer.shape); }
+
+Vector3 ColumnOf(const Matrix4x4& matrix, int column) {
+  return {matrix(0, column), matrix(1, column), matrix(2, column)};
+}
+
+// Writes a vector's coordinates from `out` on and returns where they end.
+float* Put(float* out, Vector3 v) {
+  out[0] = v.x;
+  out[1] = v.y;
+  out[2] = v.z;
+  return out + 3;
+}
 
 }  // namespace
 
@@ -94,7 +108,7 @@ MeshPass::MeshPass(const GlApi& gl)
     gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                            reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
     // Where in the instance buffer they read depends on the run drawn.
-    for (GLuint location = kFirstInstanceAttribute; location <= kColorAttribute; ++location) {
+    for (GLuint location = kModelAttribute; location <= kColorAttribute; ++location) {
       gl.EnableVertexAttribArray(location);
       gl.VertexAttribDivisor(location, 1);
     }
@@ -139,10 +153,17 @@ void MeshPass::Collect(Engine& engine) {
     }
     Instance& instance = instances_[at];
     const Matrix4x4 model = renderer->Transform().LocalToWorldMatrix();
-    auto out = instance.model.begin();
-    for (int column = 0; column < kModelColumns; ++column) {
-      for (int row = 0; row < kModelRows; ++row) *out++ = model(row, column);
-    }
+    float* out = instance.model.data();
+    for (int column = 0; column < kModelColumns; ++column) out = Put(out, ColumnOf(model, column));
+    // The cofactors are the inverse transpose times the determinant, whose size the fragment
+    // shader's normalising drops; its sign keeps a mirrored mesh's normals pointing out.
+    const Vector3 x = ColumnOf(model, 0);
+    const Vector3 y = ColumnOf(model, 1);
+    const Vector3 z = ColumnOf(model, 2);
+    const Vector3 cofactors[] = {Vector3::Cross(y, z), Vector3::Cross(z, x), Vector3::Cross(x, y)};
+    const float side = Vector3::Dot(x, cofactors[0]) < 0.0f ? -1.0f : 1.0f;
+    out = instance.normal.data();
+    for (const Vector3& cofactor : cofactors) out = Put(out, cofactor * side);
     const Color& color = renderer->color;
     instance.color = {color.r, color.g, color.b, color.a};
   }
@@ -169,13 +190,18 @@ void MeshPass::DrawRun(const Run& run) const {
   gl_.BindVertexArray(mesh.vertexArray.Id());
   // OpenGL ES 3.0 cannot start a draw at an instance, so the run's attributes start there instead.
   const std::size_t start = run.first * sizeof(Instance);
+  const auto point = [this, start](GLuint location, GLint floats, std::size_t offset) {
+    gl_.VertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            reinterpret_cast<const void*>(start + offset));
+  };
+  constexpr std::size_t kColumnBytes = 3 * sizeof(float);
   for (int column = 0; column < kModelColumns; ++column) {
-    const std::size_t offset = start + offsetof(Instance, model) + column * kModelRows * sizeof(float);
-    gl_.VertexAttribPointer(kFirstInstanceAttribute + column, kModelRows, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                            reinterpret_cast<const void*>(offset));
+    point(kModelAttribute + column, 3, offsetof(Instance, model) + column * kColumnBytes);
   }
-  gl_.VertexAttribPointer(kColorAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                          reinterpret_cast<const void*>(start + offsetof(Instance, color)));
+  for (int column = 0; column < kNormalColumns; ++column) {
+    point(kNormalAttribute + column, 3, offsetof(Instance, normal) + column * kColumnBytes);
+  }
+  point(kColorAttribute, 4, offsetof(Instance, color));
   gl_.DrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
                             static_cast<GLsizei>(run.count));
 }

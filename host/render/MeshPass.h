@@ -37,9 +37,11 @@ class MeshPass {
     Buffer indices;
     GLsizei indexCount;
   };
-  // A mesh's model matrix by columns, without its last row (0, 0, 0, 1), and its colour.
+  // A mesh's model matrix by columns, without its last row (0, 0, 0, 1), the matrix that turns its
+  // normals (the model's inverse transpose, times a positive number) and its colour.
   struct Instance {
     std::array<float, 12> model;
+    std::array<float, 9> normal;
     std::array<float, 4> color;
   };
   // Instances [first, first + count) share a shape.
