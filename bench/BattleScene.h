@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -60,6 +61,52 @@ inline void MakeEndlessBattle(host::content::MemorySource& files, int lanes, int
   nlohmann::json enemyBalls = nlohmann::json::parse(*files.Read("pool/EnemyBall.json"));
   enemyBalls["initCount"] = 3 * enemies / 2 + 8;
   files.Set("pool/EnemyBall.json", enemyBalls.dump());
+}
+
+// The tests' battle files with MakeEndlessBattle's crowd of `enemies` in six long lanes (a level
+// holds at most six), a free cell in each.
+inline std::unique_ptr<host::content::MemorySource> StressBattle(int enemies) {
+  constexpr int kLanes = 6;
+  auto files = host::content::MemorySource::CopyOf(host::content::FolderSource(LANETHROW_TEST_DATA_DIR "/battle"));
+  MakeEndlessBattle(*files, kLanes, enemies / kLanes + 2, enemies);
+  return files;
+}
+
+namespace detail {
+
+inline bool Shows(const nlohmann::json& component) {
+  return component["$type"] == "host::MeshRenderer" || component["$type"] == "host::BlobShadow";
+}
+
+// An object reduced to its meshes and shadows, in their places under it; null when nothing of it
+// shows. Ids are left out: nothing refers to a look.
+inline nlohmann::json LookOf(const nlohmann::json& object) {
+  nlohmann::json look = {{"name", object["name"]},
+                         {"components", nlohmann::json::array()},
+                         {"children", nlohmann::json::array()}};
+  if (object.contains("transform")) look["transform"] = object["transform"];
+  for (const nlohmann::json& component : object.value("components", nlohmann::json::array())) {
+    if (Shows(component)) look["components"].push_back(component);
+  }
+  for (const nlohmann::json& child : object.value("children", nlohmann::json::array())) {
+    nlohmann::json shown = LookOf(child);
+    if (!shown.is_null()) look["children"].push_back(std::move(shown));
+  }
+  if (look["components"].empty() && look["children"].empty()) return nullptr;
+  return look;
+}
+
+}  // namespace detail
+
+// A template that acts as `actingTemplate` and looks like `lookTemplate`: the meshes and shadows
+// of the one are added to the other. The tests' enemy shows nothing of itself.
+inline std::string WearingLookOf(const std::string& actingTemplate, const std::string& lookTemplate) {
+  nlohmann::json acting = nlohmann::json::parse(actingTemplate);
+  const nlohmann::json look = detail::LookOf(nlohmann::json::parse(lookTemplate)["template"]);
+  nlohmann::json& object = acting["template"];
+  for (const nlohmann::json& component : look["components"]) object["components"].push_back(component);
+  for (const nlohmann::json& child : look["children"]) object["children"].push_back(child);
+  return acting.dump();
 }
 
 }  // namespace bench

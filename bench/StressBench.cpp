@@ -7,7 +7,6 @@
 #include "BattleScene.h"
 #include "BenchGame.h"
 #include "game/player/ProjectileBase.h"
-#include "host/content/FileSource.h"
 
 namespace {
 
@@ -16,13 +15,7 @@ namespace {
 // second: N enemies and about as many projectiles in flight, pooled, colliding and hitting.
 // `in_flight` counts the projectiles in the air at the end.
 void BM_Stress(benchmark::State& state) {
-  const int enemies = static_cast<int>(state.range(0));
-  // A level holds at most six lanes, so the crowd stands in six long ones.
-  constexpr int kLanes = 6;
-  const int cells = enemies / kLanes + 2;
-  auto files = host::content::MemorySource::CopyOf(host::content::FolderSource(LANETHROW_TEST_DATA_DIR "/battle"));
-  bench::MakeEndlessBattle(*files, kLanes, cells, enemies);
-  bench::BenchGame game(std::move(files));
+  bench::BenchGame game(bench::StressBattle(static_cast<int>(state.range(0))));
   bench::ReportWarmUp(state, [&game] { game.FingerFrame(); });
   {
     bench::AllocationReport report(state);

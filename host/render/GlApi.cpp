@@ -18,6 +18,9 @@ GlApi GlApi::Load(bool es) {
 #define LANETHROW_GL_LOAD(type, name) api.name = reinterpret_cast<type>(find("gl" #name));
   LANETHROW_GL_FUNCTIONS(LANETHROW_GL_LOAD)
 #undef LANETHROW_GL_LOAD
+#define LANETHROW_GL_LOAD_DRAW(type, name) api.name##_ = reinterpret_cast<type>(find("gl" #name));
+  LANETHROW_GL_DRAW_FUNCTIONS(LANETHROW_GL_LOAD_DRAW)
+#undef LANETHROW_GL_LOAD_DRAW
   return api;
 }
 

@@ -4,6 +4,8 @@
 #define GL_GLES_PROTOTYPES 0
 #include <GLES3/gl3.h>
 
+#include <cstdint>
+
 namespace host::render {
 
 // The OpenGL functions the renderer uses, as the subset that OpenGL ES 3.0 and desktop OpenGL 3.3 core share.
@@ -28,9 +30,6 @@ namespace host::render {
   X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)           \
   X(PFNGLDEPTHMASKPROC, DepthMask)                             \
   X(PFNGLDISABLEPROC, Disable)                                 \
-  X(PFNGLDRAWARRAYSPROC, DrawArrays)                           \
-  X(PFNGLDRAWARRAYSINSTANCEDPROC, DrawArraysInstanced)         \
-  X(PFNGLDRAWELEMENTSPROC, DrawElements)                       \
   X(PFNGLENABLEPROC, Enable)                                   \
   X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray) \
   X(PFNGLGENBUFFERSPROC, GenBuffers)                           \
@@ -57,16 +56,42 @@ namespace host::render {
   X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)         \
   X(PFNGLVIEWPORTPROC, Viewport)
 
+// The functions that draw, called through members that count them.
+#define LANETHROW_GL_DRAW_FUNCTIONS(X)                 \
+  X(PFNGLDRAWARRAYSPROC, DrawArrays)                   \
+  X(PFNGLDRAWARRAYSINSTANCEDPROC, DrawArraysInstanced) \
+  X(PFNGLDRAWELEMENTSPROC, DrawElements)               \
+  X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)
+
 struct GlApi {
 #define LANETHROW_GL_MEMBER(type, name) type name = nullptr;
   LANETHROW_GL_FUNCTIONS(LANETHROW_GL_MEMBER)
 #undef LANETHROW_GL_MEMBER
+
+#define LANETHROW_GL_DRAW_MEMBER(type, name) \
+  template <class... Args>                   \
+  void name(Args... args) const {            \
+    ++drawCalls_;                            \
+    name##_(args...);                        \
+  }
+  LANETHROW_GL_DRAW_FUNCTIONS(LANETHROW_GL_DRAW_MEMBER)
+#undef LANETHROW_GL_DRAW_MEMBER
+
+  // Every draw call made through this context so far.
+  std::uint64_t DrawCalls() const { return drawCalls_; }
 
   // OpenGL ES rather than desktop OpenGL: the shaders' language version follows.
   bool es = false;
 
   // From the current context; throws std::runtime_error naming a function it lacks.
   static GlApi Load(bool es);
+
+ private:
+#define LANETHROW_GL_DRAW_POINTER(type, name) type name##_ = nullptr;
+  LANETHROW_GL_DRAW_FUNCTIONS(LANETHROW_GL_DRAW_POINTER)
+#undef LANETHROW_GL_DRAW_POINTER
+  // Drawing is const for the passes, which hold the functions as const.
+  mutable std::uint64_t drawCalls_ = 0;
 };
 
 }  // namespace host::render

@@ -1,5 +1,7 @@
 #include "host/render/Renderer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
 #include <optional>
@@ -26,6 +28,9 @@ namespace host::render {
 
 namespace {
 
+// How often the debug log tells the draw calls of a frame.
+constexpr double kDrawCallLogSeconds = 1.0;
+
 std::string FontOf(Engine& engine, const std::string& file) {
   std::optional<std::string> bytes = engine.Service<content::AssetDatabase>().Source().Read(file);
   if (!bytes) throw std::runtime_error("The content has no font " + file + ".");
@@ -50,9 +55,9 @@ struct Renderer::Passes {
     gl.Clear(GL_DEPTH_BUFFER_BIT);
     SceneView view{camera.WorldToCameraMatrix(), camera.ProjectionMatrix(), {}};
     view.viewProjection = view.projection * view.view;
-    meshes.Draw(engine, view, MeshPass::Batch::Opaque);
+    meshes.Draw(view, MeshPass::Batch::Opaque);
     shadows.Draw(view);
-    meshes.Draw(engine, view, MeshPass::Batch::Translucent);
+    meshes.Draw(view, MeshPass::Batch::Translucent);
     particles.Draw(view);
     const Transform& eye = camera.Transform();
     world.Draw(engine, view, {eye.Position(), eye.Forward(), eye.Right(), eye.Up()});
@@ -81,6 +86,7 @@ Renderer::~Renderer() { engine_.Stage(FrameStage::Render).Remove(this, &Renderer
 
 void Renderer::DrawFrame() {
   const GlApi& gl = passes_->gl;
+  const std::uint64_t drawCallsBefore = gl.DrawCalls();
   const int width = window_.DrawableWidth();
   const int height = window_.DrawableHeight();
   gl.Viewport(0, 0, width, height);
@@ -92,12 +98,24 @@ void Renderer::DrawFrame() {
   // The frame's own alpha stays opaque, so a screenshot is too.
   gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
+  passes_->meshes.Collect(engine_);
   passes_->shadows.Collect(engine_);
   passes_->particles.Collect(engine_);
   for (const Camera* camera : engine_.Service<EnabledComponents<Camera>>().Items()) {
     if (!camera->IsDestroyed()) passes_->DrawCamera(engine_, *camera);
   }
   passes_->ui.Draw(engine_, width, height);
+  drawCalls_ = static_cast<int>(gl.DrawCalls() - drawCallsBefore);
+  LogDrawCalls();
+}
+
+void Renderer::LogDrawCalls() {
+  Log& log = engine_.Log();
+  if (!log.Enabled(LogLevel::Debug)) return;
+  const double now = engine_.Time().UnscaledTimeSinceStart();
+  if (!Time::HasReached(now, drawCallsLoggedAt_ + kDrawCallLogSeconds)) return;
+  drawCallsLoggedAt_ = now;
+  log.Debug(fmt::format("Draw calls: {} in the last frame", drawCalls_));
 }
 
 Texture2D Renderer::ReadPixels() const {

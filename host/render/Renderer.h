@@ -38,16 +38,21 @@ class Renderer {
   Texture2D ReadPixels() const;
   // Writes ReadPixels() as a PNG file; throws std::runtime_error when the file cannot be written.
   void SaveScreenshot(const std::filesystem::path& file) const;
+  // The draw calls of the frame drawn last.
+  int DrawCalls() const { return drawCalls_; }
 
  private:
   struct Passes;
 
   void DrawFrame();
+  void LogDrawCalls();
 
   Engine& engine_;
   Window& window_;
   RendererOptions options_;
   std::unique_ptr<Passes> passes_;
+  int drawCalls_ = 0;
+  double drawCallsLoggedAt_ = 0.0;
 };
 
 }  // namespace host::render

@@ -16,19 +16,7 @@ using render_test::Near;
 using render_test::Pixel;
 using render_test::Rgb;
 
-class RenderSceneTest : public render_test::RenderFixture {
- protected:
-  host::MeshRenderer& MakeMesh(host::PrimitiveShape shape, host::Vector3 position, host::Vector3 scale,
-                               host::Color color) {
-    host::GameObject& object = scene.CreateGameObject("Mesh");
-    object.Transform().SetPosition(position);
-    object.Transform().SetLocalScale(scale);
-    auto& mesh = object.AddComponent<host::MeshRenderer>();
-    mesh.shape = shape;
-    mesh.color = color;
-    return mesh;
-  }
-};
+class RenderSceneTest : public render_test::RenderFixture {};
 
 // The camera 5 units behind the origin sees a unit at the depth of the origin about 166 pixels across; the frame's
 // centre is (270, 480).

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/camera/Camera.h"
+#include "host/graphics/MeshRenderer.h"
 #include "host/platform/Texture2D.h"
 #include "host/render/Renderer.h"
 #include "host/render/Window.h"
@@ -79,6 +80,17 @@ class RenderFixture : public ::testing::TestWithParam<host::render::GlChoice> {
     object.SetTag(host::Camera::kMainCameraTag);
     object.Transform().SetPosition(position);
     return object.AddComponent<host::Camera>();
+  }
+
+  host::MeshRenderer& MakeMesh(host::PrimitiveShape shape, host::Vector3 position, host::Vector3 scale,
+                               host::Color color) {
+    host::GameObject& object = scene.CreateGameObject("Mesh");
+    object.Transform().SetPosition(position);
+    object.Transform().SetLocalScale(scale);
+    auto& mesh = object.AddComponent<host::MeshRenderer>();
+    mesh.shape = shape;
+    mesh.color = color;
+    return mesh;
   }
 
   host::ui::Canvas& Canvas() {
