@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 
 bench=build/release/lanethrow_bench
 [ -x "$bench" ] || { echo "$bench is missing: make build first" >&2; exit 1; }
+# The window benchmarks need a display; without one, SDL's offscreen driver stands in.
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"; fi
 command=("$bench" --benchmark_format=json --benchmark_repetitions=3 --benchmark_report_aggregates_only=true)
 json=$(mktemp)
 trap 'rm -f "$json"' EXIT
