@@ -20,12 +20,17 @@ host::tween::Tween EndlessFloatTween(host::tween::TweenManager& tweens, float& v
   return tweens.To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 1.0f).SetLoops(-1);
 }
 
-// One step of 10,000 running float tweens.
-void BM_Tween10000(benchmark::State& state) {
+host::tween::Tween EndlessFloatPointerTween(host::tween::TweenManager& tweens, float& value) {
+  return tweens.To(&value, 1.0f, 1.0f).SetLoops(-1);
+}
+
+// One step of 10,000 running float tweens made by `make`.
+template <host::tween::Tween (*make)(host::tween::TweenManager&, float&)>
+void StepFloatTweens(benchmark::State& state) {
   host::Engine engine(QuietOptions());
   auto& tweens = engine.Service<host::tween::TweenManager>();
   std::vector<float> values(10000);
-  for (float& value : values) EndlessFloatTween(tweens, value);
+  for (float& value : values) make(tweens, value);
   tweens.Step(kFrame, kFrame);
   {
     bench::AllocationReport report(state);
@@ -33,7 +38,14 @@ void BM_Tween10000(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(values.data());
 }
+
+// Through a getter and setter.
+void BM_Tween10000(benchmark::State& state) { StepFloatTweens<EndlessFloatTween>(state); }
 BENCHMARK(BM_Tween10000)->Unit(benchmark::kMicrosecond);
+
+// Written straight into the floats.
+void BM_TweenFloatPointer10000(benchmark::State& state) { StepFloatTweens<EndlessFloatPointerTween>(state); }
+BENCHMARK(BM_TweenFloatPointer10000)->Unit(benchmark::kMicrosecond);
 
 // The limit a tween step can come near: the same work for 10,000 endless float tweens (time on,
 // restart at the end of a loop, the library's default ease, the value written) as a plain loop
