@@ -16,12 +16,14 @@ host::EngineOptions QuietOptions() {
   return options;
 }
 
+// Written straight into its float, as the float tweens of the game's levels are.
 host::tween::Tween EndlessFloatTween(host::tween::TweenManager& tweens, float& value) {
-  return tweens.To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 1.0f).SetLoops(-1);
+  return tweens.To(&value, 1.0f, 1.0f).SetLoops(-1);
 }
 
-host::tween::Tween EndlessFloatPointerTween(host::tween::TweenManager& tweens, float& value) {
-  return tweens.To(&value, 1.0f, 1.0f).SetLoops(-1);
+// Through a getter and setter, as a value only a setter can change is.
+host::tween::Tween EndlessSetterTween(host::tween::TweenManager& tweens, float& value) {
+  return tweens.To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 1.0f).SetLoops(-1);
 }
 
 // One step of 10,000 running float tweens made by `make`.
@@ -39,13 +41,11 @@ void StepFloatTweens(benchmark::State& state) {
   benchmark::DoNotOptimize(values.data());
 }
 
-// Through a getter and setter.
 void BM_Tween10000(benchmark::State& state) { StepFloatTweens<EndlessFloatTween>(state); }
 BENCHMARK(BM_Tween10000)->Unit(benchmark::kMicrosecond);
 
-// Written straight into the floats.
-void BM_TweenFloatPointer10000(benchmark::State& state) { StepFloatTweens<EndlessFloatPointerTween>(state); }
-BENCHMARK(BM_TweenFloatPointer10000)->Unit(benchmark::kMicrosecond);
+void BM_TweenSetter10000(benchmark::State& state) { StepFloatTweens<EndlessSetterTween>(state); }
+BENCHMARK(BM_TweenSetter10000)->Unit(benchmark::kMicrosecond);
 
 // The limit a tween step can come near: the same work for 10,000 endless float tweens (time on,
 // restart at the end of a loop, the library's default ease, the value written) as a plain loop
@@ -101,10 +101,10 @@ void BM_TweenStartAndKill(benchmark::State& state) {
   host::Engine engine(QuietOptions());
   auto& tweens = engine.Service<host::tween::TweenManager>();
   float value = 0.0f;
-  for (int i = 0; i < 16; ++i) EndlessFloatTween(tweens, value).Kill();
+  for (int i = 0; i < 16; ++i) EndlessSetterTween(tweens, value).Kill();
   {
     bench::AllocationReport report(state);
-    for (auto _ : state) EndlessFloatTween(tweens, value).OnComplete([&value] { value = 0.0f; }).Kill();
+    for (auto _ : state) EndlessSetterTween(tweens, value).OnComplete([&value] { value = 0.0f; }).Kill();
   }
   benchmark::DoNotOptimize(value);
 }

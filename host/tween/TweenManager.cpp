@@ -114,12 +114,14 @@ void TweenManager::Step(float deltaTime, float unscaledDeltaTime) {
     if (depth_ == 0 && staleRows_[list] > 0 && staleRows_[list] * 4 >= lists_[list].size()) Compact(list);
   }
   DispatchScope scope(*this);
-  // Runners added meanwhile, by tweens made or moved during this step, wait for the next one.
-  const std::size_t scaled = lists_[kScaled].size();
+  // A list takes the runners it has when its turn comes, those of tweens made meanwhile excepted.
   const std::size_t unscaled = lists_[kUnscaled].size();
   const std::uint32_t deaths = Object::DestroyedCount();
-  AdvanceList(kScaled, scaled, deltaTime);
-  AdvanceList(kUnscaled, unscaled, unscaledDeltaTime);
+  stepping_ = true;
+  AdvanceList(kScaled, lists_[kScaled].size(), lists_[kScaled].size(), deltaTime);
+  AdvanceList(kUnscaled, unscaled, lists_[kUnscaled].size(), unscaledDeltaTime);
+  stepping_ = false;
+  ++step_;
   checkedDeaths_ = deaths;
 }
 
@@ -158,6 +160,7 @@ Slot& TweenManager::NewSlot(Lane lane) {
   }
   Slot& slot = At(index);
   slot.state = SlotState::Live;
+  slot.readyStep = stepping_ ? step_ + 1 : step_;
   Runner runner;
   runner.slot = index;
   runner.lane = lane;

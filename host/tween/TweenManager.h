@@ -131,7 +131,8 @@ class TweenManager {
   // Timelines (TweenPlayback.cpp).
   template <class Body>
   void Guarded(std::uint32_t index, Body&& body);
-  void AdvanceList(std::size_t list, std::size_t count, double delta);
+  void AdvanceList(std::size_t list, std::size_t settled, std::size_t count, double delta);
+  void AdvanceSettled(std::size_t list, std::size_t count, double delta);
   void AdvanceRow(std::size_t list, std::size_t row, double delta);
   bool Steady(const detail::Runner& runner, double position) const;
   float StepInPlace(detail::Runner& runner, double position);
@@ -169,7 +170,9 @@ class TweenManager {
   std::array<std::size_t, kRunnerLists> staleRows_{};
   // `Object::DestroyedCount()` when every running guarded tween last had its objects looked at.
   std::uint32_t checkedDeaths_ = 0;
+  std::uint32_t step_ = 0;
   int depth_ = 0;
+  bool stepping_ = false;
   Ease defaultEase_ = kLibraryDefaultEase;
 };
 

@@ -88,12 +88,22 @@ void TweenManager::Guarded(std::uint32_t index, Body&& body) {
   }
 }
 
-void TweenManager::AdvanceList(std::size_t list, std::size_t count, double delta) {
+void TweenManager::AdvanceList(std::size_t list, std::size_t settled, std::size_t count, double delta) {
   // A step that moves no time only starts tweens.
   if (delta <= 0.0) {
-    for (std::size_t row = 0; row < count; ++row) AdvanceRow(list, row, delta);
-    return;
+    for (std::size_t row = 0; row < settled; ++row) AdvanceRow(list, row, delta);
+  } else {
+    AdvanceSettled(list, settled, delta);
   }
+  // Rows added during the step: tweens moved here, which take this step, and tweens made in it,
+  // which wait for the next.
+  for (std::size_t row = settled; row < count; ++row) {
+    const std::uint32_t index = lists_[list][row].slot;
+    if (index != kNoSlot && At(index).readyStep <= step_) AdvanceRow(list, row, delta);
+  }
+}
+
+void TweenManager::AdvanceSettled(std::size_t list, std::size_t count, double delta) {
   Runner* runner = lists_[list].data();
   Runner* end = runner + count;
   for (; runner != end; ++runner) {

@@ -34,12 +34,13 @@ enum class SlotState : std::uint8_t { Free, Live, Dead };
 // move, so one may be held across a callback; a killed slot is reused only once no callback of
 // the manager is running.
 struct Slot {
-  std::uint32_t row = 0;      // of its runner, in the list it is on
+  std::uint32_t row = 0;  // of its runner, in the list it is on
   std::uint8_t list = 0;
   SlotState state = SlotState::Free;
   bool autoKill = true;
-  Ease ease = Ease::Unset;  // as the tween was given it
+  Ease ease = Ease::Unset;       // as the tween was given it
   std::uint32_t generation = 1;  // changes when the slot dies, which turns its handles inert
+  std::uint32_t readyStep = 0;   // the first manager step that advances it
   ValueAccess access;
   std::uint32_t index = 0;
   std::uint32_t parent = kNoSlot;  // the sequence that runs it
