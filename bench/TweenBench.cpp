@@ -16,16 +16,23 @@ host::EngineOptions QuietOptions() {
   return options;
 }
 
+// Written straight into its float, as the float tweens of the game's levels are.
 host::tween::Tween EndlessFloatTween(host::tween::TweenManager& tweens, float& value) {
+  return tweens.To(&value, 1.0f, 1.0f).SetLoops(-1);
+}
+
+// Through a getter and setter, as a value only a setter can change is.
+host::tween::Tween EndlessSetterTween(host::tween::TweenManager& tweens, float& value) {
   return tweens.To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 1.0f).SetLoops(-1);
 }
 
-// One step of 10,000 running float tweens.
-void BM_Tween10000(benchmark::State& state) {
+// One step of 10,000 running float tweens made by `make`.
+template <host::tween::Tween (*make)(host::tween::TweenManager&, float&)>
+void StepFloatTweens(benchmark::State& state) {
   host::Engine engine(QuietOptions());
   auto& tweens = engine.Service<host::tween::TweenManager>();
   std::vector<float> values(10000);
-  for (float& value : values) EndlessFloatTween(tweens, value);
+  for (float& value : values) make(tweens, value);
   tweens.Step(kFrame, kFrame);
   {
     bench::AllocationReport report(state);
@@ -33,7 +40,12 @@ void BM_Tween10000(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(values.data());
 }
+
+void BM_Tween10000(benchmark::State& state) { StepFloatTweens<EndlessFloatTween>(state); }
 BENCHMARK(BM_Tween10000)->Unit(benchmark::kMicrosecond);
+
+void BM_TweenSetter10000(benchmark::State& state) { StepFloatTweens<EndlessSetterTween>(state); }
+BENCHMARK(BM_TweenSetter10000)->Unit(benchmark::kMicrosecond);
 
 // The limit a tween step can come near: the same work for 10,000 endless float tweens (time on,
 // restart at the end of a loop, the library's default ease, the value written) as a plain loop
@@ -89,10 +101,10 @@ void BM_TweenStartAndKill(benchmark::State& state) {
   host::Engine engine(QuietOptions());
   auto& tweens = engine.Service<host::tween::TweenManager>();
   float value = 0.0f;
-  for (int i = 0; i < 16; ++i) EndlessFloatTween(tweens, value).Kill();
+  for (int i = 0; i < 16; ++i) EndlessSetterTween(tweens, value).Kill();
   {
     bench::AllocationReport report(state);
-    for (auto _ : state) EndlessFloatTween(tweens, value).OnComplete([&value] { value = 0.0f; }).Kill();
+    for (auto _ : state) EndlessSetterTween(tweens, value).OnComplete([&value] { value = 0.0f; }).Kill();
   }
   benchmark::DoNotOptimize(value);
 }

@@ -106,14 +106,11 @@ void HealthbarDiscrete::ChangeState(bool state, bool isForced) {
   if (state == expectedState && !isForced) return;
   expectedState = state;
   fadeAnim.Kill();
-  // The fade captures only this bar, so that making it allocates nothing; it is the bar's own
-  // and ends with it.
+  if (!totalBarCG) return;
+  // Written straight into the group, which ends the fade if it goes first; the fade is the bar's
+  // own and ends with it too.
   fadeAnim = Engine()
                  .Service<host::tween::TweenManager>()
-                 .To([this] { return totalBarCG ? totalBarCG->alpha : 0.0f; },
-                     [this](float alpha) {
-                       if (totalBarCG) totalBarCG->alpha = alpha;
-                     },
-                     state ? 1.0f : 0.0f, fadeTime)
+                 .To(&totalBarCG->alpha, state ? 1.0f : 0.0f, fadeTime, totalBarCG.Get())
                  .SetTarget(this);
 }

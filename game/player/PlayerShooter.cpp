@@ -129,7 +129,6 @@ void PlayerShooter::StartCooldown() {
   _innerCD = innerCooldown;
   Engine()
       .Service<host::tween::TweenManager>()
-      .To([this] { return _innerCD; }, [this](float value) { _innerCD = value; }, 0.0f, innerCooldown)
-      .SetEase(host::tween::Ease::Linear)
-      .SetTarget(this);
+      .To(&_innerCD, 0.0f, innerCooldown, this)
+      .SetEase(host::tween::Ease::Linear);
 }

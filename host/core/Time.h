@@ -21,7 +21,8 @@ class Time {
 
   // Whether a clock reading has reached a moment. Fixed-step runs land on a moment exactly in
   // decimal but not always in binary, so a hair's breadth counts as reached.
-  static bool HasReached(double now, double moment) { return now + 1e-6 >= moment; }
+  static constexpr double kReachTolerance = 1e-6;
+  static bool HasReached(double now, double moment) { return now + kReachTolerance >= moment; }
 
   // Starts a frame that lasted `realSeconds`; called by the engine only.
   void BeginFrame(float realSeconds);

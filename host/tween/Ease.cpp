@@ -6,22 +6,14 @@ namespace host::tween {
 
 namespace {
 
-constexpr float kBackOvershoot = 1.70158f;
+using detail::InOutPower;
+using detail::InPower;
+using detail::kBackOvershoot;
+using detail::OutPower;
+
 constexpr float kBackInOutOvershoot = kBackOvershoot * 1.525f;
 constexpr float kElasticPeriod = 2.0f * Mathf::Pi / 3.0f;
 constexpr float kElasticInOutPeriod = 2.0f * Mathf::Pi / 4.5f;
-
-float Power(float t, int exponent) {
-  float result = t;
-  for (int i = 1; i < exponent; ++i) result *= t;
-  return result;
-}
-
-float InPower(float t, int exponent) { return Power(t, exponent); }
-float OutPower(float t, int exponent) { return 1.0f - Power(1.0f - t, exponent); }
-float InOutPower(float t, int exponent) {
-  return t < 0.5f ? Power(2.0f, exponent - 1) * Power(t, exponent) : 1.0f - Power(2.0f - 2.0f * t, exponent) / 2.0f;
-}
 
 float OutBounce(float t) {
   constexpr float kScale = 7.5625f;
@@ -57,39 +49,34 @@ float QuarterTurnSine(float s) {
 float EaseCurve(Ease ease, float t) {
   switch (ease) {
     case Ease::Unset:
-      return EaseCurve(kLibraryDefaultEase, t);
+      return detail::Curve(kLibraryDefaultEase, t);
     case Ease::Linear:
-      return t;
+    case Ease::InQuad:
+    case Ease::OutQuad:
+    case Ease::InOutQuad:
+    case Ease::InCubic:
+    case Ease::OutCubic:
+    case Ease::InOutCubic:
+    case Ease::OutBack:
+      return detail::Curve(ease, t);
     case Ease::InSine:
       return 1.0f - QuarterTurnSine(1.0f - t);
     case Ease::OutSine:
       return QuarterTurnSine(t);
     case Ease::InOutSine:
       return (1.0f - QuarterTurnSine(1.0f - 2.0f * t)) / 2.0f;
-    case Ease::InQuad:
-      return InPower(t, 2);
-    case Ease::OutQuad:
-      return OutPower(t, 2);
-    case Ease::InOutQuad:
-      return InOutPower(t, 2);
-    case Ease::InCubic:
-      return InPower(t, 3);
-    case Ease::OutCubic:
-      return OutPower(t, 3);
-    case Ease::InOutCubic:
-      return InOutPower(t, 3);
     case Ease::InQuart:
-      return InPower(t, 4);
+      return InPower<4>(t);
     case Ease::OutQuart:
-      return OutPower(t, 4);
+      return OutPower<4>(t);
     case Ease::InOutQuart:
-      return InOutPower(t, 4);
+      return InOutPower<4>(t);
     case Ease::InQuint:
-      return InPower(t, 5);
+      return InPower<5>(t);
     case Ease::OutQuint:
-      return OutPower(t, 5);
+      return OutPower<5>(t);
     case Ease::InOutQuint:
-      return InOutPower(t, 5);
+      return InOutPower<5>(t);
     case Ease::InExpo:
       return Mathf::Pow(2.0f, 10.0f * t - 10.0f);
     case Ease::OutExpo:
@@ -115,10 +102,6 @@ float EaseCurve(Ease ease, float t) {
     }
     case Ease::InBack:
       return (kBackOvershoot + 1.0f) * t * t * t - kBackOvershoot * t * t;
-    case Ease::OutBack: {
-      const float u = t - 1.0f;
-      return 1.0f + (kBackOvershoot + 1.0f) * u * u * u + kBackOvershoot * u * u;
-    }
     case Ease::InOutBack: {
       constexpr float c = kBackInOutOvershoot;
       const float u = 2.0f * t;

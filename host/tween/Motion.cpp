@@ -108,13 +108,7 @@ void Capture(Motion& motion, ShakePath& path, Vector4 current, bool isRotation, 
 }
 
 Vector4 MotionValue(const Motion& motion, const ShakePath& path, int increments, float eased) {
-  Vector4 from = motion.start;
-  Vector4 to = motion.end;
-  if (increments != 0) {
-    const Vector4 change = motion.end - motion.start;
-    from = motion.start + change * static_cast<float>(increments);
-    to = from + change;
-  }
+  const auto [from, to] = IncrementedEnds(motion.start, motion.end, increments);
   switch (motion.kind) {
     case MotionKind::Value:
       return Mix(from, to, eased);

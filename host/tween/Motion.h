@@ -42,7 +42,26 @@ using ShakePath = std::vector<Vector3>;
 void Capture(Motion& motion, ShakePath& path, Vector4 current, bool isRotation, Random& random);
 
 // Exact at both ends, so a finished tween lands on its end value.
-inline Vector4 Mix(Vector4 from, Vector4 to, float t) { return from * (1.0f - t) + to * t; }
+template <class V>
+V Mix(V from, V to, float t) {
+  return from * (1.0f - t) + to * t;
+}
+
+template <class V>
+struct PlayEnds {
+  V from;
+  V to;
+};
+
+// Where the play after `increments` whole plays of an incremental loop runs, each play going on
+// by the same change; the first play is left exact.
+template <class V>
+PlayEnds<V> IncrementedEnds(V start, V end, int increments) {
+  if (increments == 0) return {start, end};
+  const V change = end - start;
+  const V from = start + change * static_cast<float>(increments);
+  return {from, from + change};
+}
 
 // The value (the change, when blendable) after `increments` whole plays of an incremental loop
 // and an eased fraction of the next.

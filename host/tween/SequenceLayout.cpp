@@ -7,42 +7,46 @@
 namespace host::tween {
 
 using detail::kNoSlot;
+using detail::Runner;
 using detail::SequenceItem;
 using detail::Slot;
 
 namespace {
 
-void RequireUnstarted(const Slot& sequence) {
-  if (sequence.started || sequence.position > 0.0) {
-    throw std::logic_error("A sequence cannot change once it has started.");
-  }
+bool Untouched(const Runner& runner) { return !runner.started && runner.position <= 0.0; }
+
+void RequireUnstarted(const Runner& sequence) {
+  if (!Untouched(sequence)) throw std::logic_error("A sequence cannot change once it has started.");
 }
 
 // A tween inside a sequence plays its loops one after the other, so an endless one plays once.
-double Span(const Slot& tween) { return tween.delay + static_cast<double>(tween.duration) * std::max(tween.loops, 1); }
+double Span(const Runner& tween) {
+  return tween.delay + static_cast<double>(tween.duration) * std::max(tween.loops, 1);
+}
 
 }  // namespace
 
 void TweenManager::PlaceTween(Slot& sequence, double at, const Tween& tween) {
-  RequireUnstarted(sequence);
+  RequireUnstarted(Run(sequence));
   Slot* nested = tween.manager_ == this ? Find(tween.id_) : nullptr;
   if (nested == nullptr) return;
-  if (nested->parent != kNoSlot || nested->started || nested->position > 0.0) {
+  if (nested->parent != kNoSlot || !Untouched(Run(*nested))) {
     throw ArgumentException("tween", "Only a tween that has not started and is in no sequence can join a sequence.");
   }
-  if (nested->loops < 0) nested->loops = 1;
-  Unlist(*nested);
-  ++nested->ticket;
+  Runner& runner = Run(*nested);
+  if (runner.loops < 0) runner.loops = 1;
+  const double span = Span(runner);
+  MoveRunner(*nested, kNested);
   nested->parent = sequence.index;
   SequenceItem item;
   item.start = std::max(at, 0.0);
-  item.span = Span(*nested);
+  item.span = span;
   item.tween = tween.id_;
   Insert(sequence, std::move(item));
 }
 
 void TweenManager::PlaceCallback(Slot& sequence, double at, std::function<void()> callback) {
-  RequireUnstarted(sequence);
+  RequireUnstarted(Run(sequence));
   SequenceItem item;
   item.start = std::max(at, 0.0);
   item.callback = std::move(callback);
@@ -50,7 +54,7 @@ void TweenManager::PlaceCallback(Slot& sequence, double at, std::function<void()
 }
 
 void TweenManager::Extend(Slot& sequence, double seconds) {
-  RequireUnstarted(sequence);
+  RequireUnstarted(Run(sequence));
   sequence.lastStart = sequence.sequenceDuration;
   sequence.sequenceDuration += std::max(seconds, 0.0);
 }

@@ -7,9 +7,16 @@
 namespace host::tween {
 
 using detail::kNoSlot;
+using detail::Lane;
+using detail::Runner;
 using detail::Slot;
 
 Slot* TweenHandle::LiveSlot() const { return manager_ != nullptr ? manager_->Find(id_) : nullptr; }
+
+Runner* TweenHandle::LiveRunner() const {
+  const Slot* slot = LiveSlot();
+  return slot != nullptr ? &manager_->Run(*slot) : nullptr;
+}
 
 bool TweenHandle::IsActive() const { return LiveSlot() != nullptr; }
 
@@ -17,18 +24,20 @@ bool TweenHandle::IsPlaying() const {
   const Slot* slot = LiveSlot();
   if (slot == nullptr) return false;
   if (slot->parent != kNoSlot) slot = &manager_->At(slot->parent);
-  return slot->playing && !slot->completed;
+  const Runner& runner = manager_->Run(*slot);
+  return runner.playing && !runner.completed;
 }
 
 float TweenHandle::Elapsed() const {
-  const Slot* slot = LiveSlot();
-  return slot != nullptr ? static_cast<float>(std::max(slot->position - slot->delay, 0.0)) : 0.0f;
+  const Runner* runner = LiveRunner();
+  return runner != nullptr ? static_cast<float>(std::max(runner->position - runner->delay, 0.0)) : 0.0f;
 }
 
 float TweenHandle::Duration() const {
   const Slot* slot = LiveSlot();
   if (slot == nullptr) return 0.0f;
-  return slot->isSequence ? static_cast<float>(slot->sequenceDuration) : slot->duration;
+  const Runner& runner = manager_->Run(*slot);
+  return runner.lane == Lane::Sequence ? static_cast<float>(slot->sequenceDuration) : runner.duration;
 }
 
 void TweenHandle::Kill(bool complete) const {
@@ -51,6 +60,13 @@ void TweenHandle::SetPlaying(bool playing) const {
   if (manager_ != nullptr) manager_->SetPlaying(id_, playing);
 }
 
+void TweenHandle::SetDelayTime(float seconds) const {
+  if (Runner* runner = LiveRunner()) {
+    runner->delay = std::max(seconds, 0.0f);
+    runner->steadyUntil = detail::kUnsteady;
+  }
+}
+
 void TweenHandle::SetUnscaledTime(bool unscaled) const {
   if (manager_ != nullptr) manager_->SetUnscaled(id_, unscaled);
 }
@@ -59,18 +75,34 @@ void TweenHandle::SetTargetIdentity(const void* identity, std::shared_ptr<host::
   if (Slot* slot = LiveSlot()) {
     slot->target = identity;
     slot->targetLifetime = std::move(lifetime);
+    manager_->UpdateGuard(*slot);
+  }
+}
+
+void TweenHandle::SetUpdateCallback(std::function<void()> callback) const {
+  if (Slot* slot = LiveSlot()) {
+    if (callback) {
+      Runner& runner = manager_->Run(*slot);
+      runner.notifies = true;
+      runner.steadyUntil = detail::kUnsteady;
+    }
+    slot->onUpdate = std::move(callback);
   }
 }
 
 Tween Tween::SetEase(Ease ease) const {
-  if (Slot* slot = LiveSlot()) slot->ease = ease;
+  if (Slot* slot = LiveSlot()) {
+    slot->ease = ease;
+    manager_->Run(*slot).ease = manager_->EaseFor(ease);
+  }
   return *this;
 }
 
 Tween Tween::SetLoops(int count, LoopType type) const {
-  if (Slot* slot = LiveSlot()) {
-    slot->loops = count;
-    slot->loopType = type;
+  if (Runner* runner = LiveRunner()) {
+    runner->loops = count;
+    runner->loopType = type;
+    runner->steadyUntil = detail::kUnsteady;
   }
   return *this;
 }
@@ -81,12 +113,15 @@ Tween Tween::SetRelative(bool relative) const {
 }
 
 Tween Tween::SetSnapping(bool snapping) const {
-  if (Slot* slot = LiveSlot()) slot->snapping = snapping;
+  if (Runner* runner = LiveRunner()) {
+    runner->snapping = snapping;
+    runner->steadyUntil = detail::kUnsteady;
+  }
   return *this;
 }
 
 Sequence Sequence::SetLoops(int count) const {
-  if (Slot* slot = LiveSlot()) slot->loops = count;
+  if (Runner* runner = LiveRunner()) runner->loops = count;
   return *this;
 }
 

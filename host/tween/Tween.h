@@ -42,9 +42,12 @@ class TweenHandle {
   TweenHandle(TweenManager* manager, detail::SlotId id) : manager_(manager), id_(id) {}
 
   detail::Slot* LiveSlot() const;
+  detail::Runner* LiveRunner() const;
   void SetPlaying(bool playing) const;
+  void SetDelayTime(float seconds) const;
   void SetUnscaledTime(bool unscaled) const;
   void SetTargetIdentity(const void* identity, std::shared_ptr<host::detail::Lifetime> lifetime) const;
+  void SetUpdateCallback(std::function<void()> callback) const;
 
   TweenManager* manager_ = nullptr;
   detail::SlotId id_;
@@ -66,7 +69,7 @@ class FluentHandle : public TweenHandle {
   }
   // Seconds to wait before the first play; Rewind waits again.
   Self SetDelay(float seconds) const {
-    if (detail::Slot* slot = LiveSlot()) slot->delay = seconds > 0.0f ? seconds : 0.0f;
+    SetDelayTime(seconds);
     return Me();
   }
   // Unscaled tweens run on real time and go on while the time scale is 0.
@@ -93,7 +96,7 @@ class FluentHandle : public TweenHandle {
   }
   // Runs after every step that moved it.
   Self OnUpdate(std::function<void()> callback) const {
-    if (detail::Slot* slot = LiveSlot()) slot->onUpdate = std::move(callback);
+    SetUpdateCallback(std::move(callback));
     return Me();
   }
 

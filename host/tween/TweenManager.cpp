@@ -7,6 +7,8 @@
 namespace host::tween {
 
 using detail::kNoSlot;
+using detail::Lane;
+using detail::Runner;
 using detail::Slot;
 using detail::SlotId;
 using detail::SlotState;
@@ -24,7 +26,11 @@ detail::Motion MotionTo(Vector4 endValue) {
   return motion;
 }
 
-std::size_t ListOf(const Slot& slot) { return slot.unscaled ? 1 : 0; }
+Lane LaneOf(const detail::ValueAccess& access, const detail::Motion& motion) {
+  if (motion.kind != detail::MotionKind::Value || motion.blendable) return Lane::General;
+  if (std::holds_alternative<detail::FloatPointer>(access)) return Lane::Direct;
+  return std::holds_alternative<detail::GetterSetter<float>>(access) ? Lane::Setter : Lane::General;
+}
 
 }  // namespace
 
@@ -41,6 +47,10 @@ TweenManager::~TweenManager() { engine_.Stage(FrameStage::Tweens).Remove(this, &
 Tween TweenManager::To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
                        float duration) {
   return Start(Accessor(std::move(getter), std::move(setter)), MotionTo({endValue, 0.0f, 0.0f, 0.0f}), duration);
+}
+
+Tween TweenManager::To(float* value, float endValue, float duration, const Object* owner) {
+  return Start(detail::FloatPointer{value}, MotionTo({endValue, 0.0f, 0.0f, 0.0f}), duration, owner);
 }
 
 Tween TweenManager::To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 endValue,
@@ -68,35 +78,51 @@ Tween TweenManager::ToRotation(std::function<Quaternion()> getter, std::function
 }
 
 Sequence TweenManager::NewSequence() {
-  const Slot& slot = NewSlot(true);
+  const Slot& slot = NewSlot(Lane::Sequence);
   return Sequence(this, {slot.index, slot.generation});
 }
 
 Tween TweenManager::Start(detail::ValueAccess access, detail::Motion motion, float duration, const Object* bound) {
-  Slot& slot = NewSlot(false);
+  Slot& slot = NewSlot(LaneOf(access, motion));
+  Runner& runner = Run(slot);
+  runner.duration = std::max(duration, 0.0f);
+  if (const auto* pointer = std::get_if<detail::FloatPointer>(&access)) runner.value = pointer->value;
   slot.access = std::move(access);
   slot.motion = motion;
-  slot.duration = std::max(duration, 0.0f);
   if (bound != nullptr) {
     slot.target = detail::TargetIdentity(bound);
     slot.targetLifetime = bound->Lifetime();
     slot.boundLifetime = slot.targetLifetime;
+    UpdateGuard(slot);
   }
   return Tween(this, {slot.index, slot.generation});
 }
 
+void TweenManager::SetDefaultEase(Ease ease) {
+  defaultEase_ = ease == Ease::Unset ? kLibraryDefaultEase : ease;
+  for (Runners& runners : lists_) {
+    for (Runner& runner : runners) {
+      if (runner.slot != kNoSlot) runner.ease = EaseFor(At(runner.slot).ease);
+    }
+  }
+}
+
 void TweenManager::Step(float deltaTime, float unscaledDeltaTime) {
-  // Stale entries cost a skip each; dropping them once they are a quarter of a list keeps both the
+  // Stale rows cost a skip each; dropping them once they are a quarter of a list keeps both the
   // skipping and the compacting cheap.
   for (std::size_t list = 0; list < lists_.size(); ++list) {
-    if (depth_ == 0 && staleEntries_[list] > 0 && staleEntries_[list] * 4 >= lists_[list].size()) Compact(list);
+    if (depth_ == 0 && staleRows_[list] > 0 && staleRows_[list] * 4 >= lists_[list].size()) Compact(list);
   }
   DispatchScope scope(*this);
+  // A list takes the runners it has when its turn comes, those of tweens made meanwhile excepted.
+  const std::size_t unscaled = lists_[kUnscaled].size();
+  const std::uint32_t deaths = Object::DestroyedCount();
   stepping_ = true;
-  AdvanceList(0, deltaTime);
-  AdvanceList(1, unscaledDeltaTime);
+  AdvanceList(kScaled, lists_[kScaled].size(), lists_[kScaled].size(), deltaTime);
+  AdvanceList(kUnscaled, unscaled, lists_[kUnscaled].size(), unscaledDeltaTime);
   stepping_ = false;
   ++step_;
+  checkedDeaths_ = deaths;
 }
 
 void TweenManager::OnTweenStage() { Step(engine_.Time().DeltaTime(), engine_.Time().UnscaledDeltaTime()); }
@@ -114,7 +140,7 @@ Slot* TweenManager::FindTopLevel(SlotId id) const {
   return slot != nullptr && slot->parent == kNoSlot ? slot : nullptr;
 }
 
-Slot& TweenManager::NewSlot(bool sequence) {
+Slot& TweenManager::NewSlot(Lane lane) {
   std::uint32_t index = 0;
   if (!free_.empty()) {
     index = free_.back();
@@ -134,33 +160,59 @@ Slot& TweenManager::NewSlot(bool sequence) {
   }
   Slot& slot = At(index);
   slot.state = SlotState::Live;
-  slot.isSequence = sequence;
   slot.readyStep = stepping_ ? step_ + 1 : step_;
-  Enlist(slot);
+  Runner runner;
+  runner.slot = index;
+  runner.lane = lane;
+  runner.ease = defaultEase_;
+  Enlist(slot, runner, kScaled);
   return slot;
 }
 
-void TweenManager::Enlist(Slot& slot) {
-  const std::size_t list = ListOf(slot);
-  // Dropping stale entries before the list would grow keeps it as long as the live tweens need.
-  if (lists_[list].size() == lists_[list].capacity() && depth_ == 0) Compact(list);
-  lists_[list].push_back({slot.index, ++slot.ticket});
+void TweenManager::Enlist(Slot& slot, const Runner& runner, RunnerList list) {
+  Runners& runners = lists_[list];
+  // Dropping stale rows before the list would grow keeps it as long as the live tweens need.
+  if (runners.size() == runners.capacity() && staleRows_[list] > 0 && depth_ == 0) Compact(list);
+  slot.list = list;
+  slot.row = static_cast<std::uint32_t>(runners.size());
+  runners.push_back(runner);
 }
 
-void TweenManager::Unlist(const Slot& slot) { ++staleEntries_[ListOf(slot)]; }
+void TweenManager::MoveRunner(Slot& slot, RunnerList list) {
+  const Runner runner = Run(slot);
+  Unlist(slot);
+  Enlist(slot, runner, list);
+}
+
+void TweenManager::Unlist(Slot& slot) {
+  Runner& runner = Run(slot);
+  runner.slot = kNoSlot;
+  runner.steadyUntil = detail::kUnsteady;
+  ++staleRows_[slot.list];
+}
 
 void TweenManager::Compact(std::size_t list) {
-  std::erase_if(lists_[list], [this](const ListEntry& entry) { return At(entry.index).ticket != entry.ticket; });
-  staleEntries_[list] = 0;
+  // In place and in order, telling every slot whose runner moves its new row.
+  Runners& runners = lists_[list];
+  std::uint32_t kept = 0;
+  for (const Runner& runner : runners) {
+    if (runner.slot == kNoSlot) continue;
+    if (&runners[kept] != &runner) {
+      runners[kept] = runner;
+      At(runner.slot).row = kept;
+    }
+    ++kept;
+  }
+  runners.resize(kept);
+  staleRows_[list] = 0;
 }
 
 void TweenManager::KillSlot(Slot& slot) {
   if (slot.state != SlotState::Live) return;
-  if (slot.parent == kNoSlot) Unlist(slot);
+  ++Run(slot).epoch;
+  Unlist(slot);
   slot.state = SlotState::Dead;
   ++slot.generation;
-  ++slot.ticket;
-  ++slot.epoch;
   for (const detail::SequenceItem& item : slot.items) {
     if (Slot* child = Find(item.tween)) KillSlot(*child);
   }
@@ -171,13 +223,11 @@ void TweenManager::Flush() {
   while (!graveyard_.empty()) {
     Slot& slot = At(graveyard_.back());
     graveyard_.pop_back();
-    // The settings of a new slot, with the counters that tell its lives apart and the storage of
+    // The settings of a new slot, with the counter that tells its lives apart and the storage of
     // its lists.
     Slot fresh;
     fresh.index = slot.index;
     fresh.generation = slot.generation;
-    fresh.ticket = slot.ticket;
-    fresh.epoch = slot.epoch;
     fresh.items = std::move(slot.items);
     fresh.items.clear();
     fresh.shakePath = std::move(slot.shakePath);
@@ -194,16 +244,25 @@ bool TweenManager::TargetGone(const Slot& slot) const {
   return gone(slot.targetLifetime) || gone(slot.boundLifetime);
 }
 
+void TweenManager::UpdateGuard(Slot& slot) {
+  Runner& runner = Run(slot);
+  runner.guarded = slot.targetLifetime != nullptr || slot.boundLifetime != nullptr;
+  // The objects may have died before the tween was given them.
+  runner.recheck = true;
+  runner.steadyUntil = detail::kUnsteady;
+}
+
 int TweenManager::KillAllWithTarget(const void* identity, bool complete) {
   if (identity == nullptr) return 0;
   DispatchScope scope(*this);
   int killed = 0;
-  for (std::size_t list = 0; list < lists_.size(); ++list) {
+  for (std::size_t list : {kScaled, kUnscaled}) {
     const std::size_t count = lists_[list].size();
-    for (std::size_t i = 0; i < count; ++i) {
-      const ListEntry entry = lists_[list][i];
-      Slot& slot = At(entry.index);
-      if (slot.ticket != entry.ticket || slot.target != identity) continue;
+    for (std::size_t row = 0; row < count; ++row) {
+      const std::uint32_t index = lists_[list][row].slot;
+      if (index == kNoSlot) continue;
+      Slot& slot = At(index);
+      if (slot.target != identity) continue;
       const std::uint32_t generation = slot.generation;
       if (complete) CompleteSlot(slot);
       if (slot.generation == generation) KillSlot(slot);
@@ -214,19 +273,20 @@ int TweenManager::KillAllWithTarget(const void* identity, bool complete) {
 }
 
 void TweenManager::SetPlaying(SlotId id, bool playing) {
-  if (Slot* slot = FindTopLevel(id)) slot->playing = playing;
+  if (Slot* slot = FindTopLevel(id)) {
+    Runner& runner = Run(*slot);
+    // Its objects went unwatched while it stood.
+    if (playing && !runner.playing) runner.recheck = true;
+    runner.playing = playing;
+    runner.steadyUntil = detail::kUnsteady;
+  }
 }
 
 void TweenManager::SetUnscaled(SlotId id, bool unscaled) {
-  Slot* slot = Find(id);
-  if (slot == nullptr || slot->unscaled == unscaled) return;
-  if (slot->parent != kNoSlot) {
-    slot->unscaled = unscaled;
-    return;
-  }
-  Unlist(*slot);
-  slot->unscaled = unscaled;
-  Enlist(*slot);
+  // A nested tween runs on its sequence's time.
+  Slot* slot = FindTopLevel(id);
+  const RunnerList list = unscaled ? kUnscaled : kScaled;
+  if (slot != nullptr && slot->list != list) MoveRunner(*slot, list);
 }
 
 void TweenManager::Kill(SlotId id, bool complete) {
@@ -245,12 +305,13 @@ void TweenManager::Complete(SlotId id) {
 }
 
 void TweenManager::CompleteSlot(Slot& slot) {
-  if (slot.completed) return;
+  Runner& runner = Run(slot);
+  if (runner.completed) return;
   if (TargetGone(slot)) {
     KillSlot(slot);
     return;
   }
-  GoTo(slot, slot.position, true);
+  GoTo(runner, runner.position, true);
 }
 
 void TweenManager::Rewind(SlotId id, bool play) {
@@ -262,7 +323,7 @@ void TweenManager::Rewind(SlotId id, bool play) {
     return;
   }
   RewindSlot(*slot);
-  if (slot->generation == id.generation) slot->playing = play;
+  if (slot->generation == id.generation) Run(*slot).playing = play;
 }
 
 }  // namespace host::tween

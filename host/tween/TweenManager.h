@@ -15,6 +15,7 @@
 #include "host/tween/TargetIdentity.h"
 #include "host/tween/Tween.h"
 #include "host/tween/TweenOptions.h"
+#include "host/tween/TweenRunner.h"
 #include "host/tween/TweenSlot.h"
 #include "host/tween/ValueAccess.h"
 
@@ -40,6 +41,10 @@ class TweenManager {
   TweenManager& operator=(const TweenManager&) = delete;
 
   Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration);
+  // A float written straight, the cheapest tween there is. The float must outlive the tween: when
+  // it is part of a host object, pass that object as `owner`, which becomes the default target and
+  // whose destruction ends the tween.
+  Tween To(float* value, float endValue, float duration, const Object* owner = nullptr);
   Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 endValue, float duration);
   Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue, float duration);
   Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue, float duration);
@@ -57,7 +62,7 @@ class TweenManager {
 
   // The ease of tweens that set none.
   Ease DefaultEase() const { return defaultEase_; }
-  void SetDefaultEase(Ease ease) { defaultEase_ = ease == Ease::Unset ? kLibraryDefaultEase : ease; }
+  void SetDefaultEase(Ease ease);
 
   // One tween step; the engine's tween stage calls it with the frame's times.
   void Step(float deltaTime, float unscaledDeltaTime);
@@ -69,13 +74,13 @@ class TweenManager {
 
  private:
   friend class TweenHandle;
+  friend class Tween;
   friend class Sequence;
 
-  struct ListEntry {
-    std::uint32_t index;
-    std::uint32_t ticket;
-  };
-  using UpdateList = std::vector<ListEntry>;
+  // The runners of top-level tweens and sequences in order of creation, scaled then unscaled, and
+  // those of tweens nested in sequences, which their sequences advance.
+  enum RunnerList : std::uint8_t { kScaled, kUnscaled, kNested, kRunnerLists };
+  using Runners = std::vector<detail::Runner>;
 
   // Counts the calls under way that may run user code; killed slots are recycled when the
   // outermost one ends, so no callback ever outlives its storage.
@@ -90,17 +95,22 @@ class TweenManager {
     TweenManager& manager_;
   };
 
-  // Pool and update lists (TweenManager.cpp).
+  // Pool and runner lists (TweenManager.cpp). A runner may move whenever user code runs, so it is
+  // looked up again through its slot afterwards rather than held.
   detail::Slot& At(std::uint32_t index) const;
+  detail::Runner& Run(const detail::Slot& slot) { return lists_[slot.list][slot.row]; }
   detail::Slot* Find(detail::SlotId id) const;
   detail::Slot* FindTopLevel(detail::SlotId id) const;
-  detail::Slot& NewSlot(bool sequence);
-  void Enlist(detail::Slot& slot);
-  void Unlist(const detail::Slot& slot);
+  detail::Slot& NewSlot(detail::Lane lane);
+  void Enlist(detail::Slot& slot, const detail::Runner& runner, RunnerList list);
+  void MoveRunner(detail::Slot& slot, RunnerList list);
+  void Unlist(detail::Slot& slot);
   void Compact(std::size_t list);
   void KillSlot(detail::Slot& slot);
   void Flush();
   bool TargetGone(const detail::Slot& slot) const;
+  void UpdateGuard(detail::Slot& slot);
+  Ease EaseFor(Ease own) const { return own == Ease::Unset ? defaultEase_ : own; }
   int KillAllWithTarget(const void* identity, bool complete);
   void OnTweenStage();
 
@@ -119,16 +129,28 @@ class TweenManager {
   void Insert(detail::Slot& sequence, detail::SequenceItem item);
 
   // Timelines (TweenPlayback.cpp).
-  void AdvanceList(std::size_t list, float delta);
-  void GoTo(detail::Slot& slot, double position, bool finish) {
-    slot.isSequence ? GoToSequence(slot, position, finish) : GoToTween(slot, position, finish);
+  template <class Body>
+  void Guarded(std::uint32_t index, Body&& body);
+  void AdvanceList(std::size_t list, std::size_t settled, std::size_t count, double delta);
+  void AdvanceSettled(std::size_t list, std::size_t count, double delta);
+  void AdvanceRow(std::size_t list, std::size_t row, double delta);
+  bool Steady(const detail::Runner& runner, double position) const;
+  float StepInPlace(detail::Runner& runner, double position);
+  void SetFloat(std::uint32_t index, float value);
+  void GoTo(detail::Runner& runner, double position, bool finish) {
+    runner.lane == detail::Lane::Sequence ? GoToSequence(At(runner.slot), position, finish)
+                                          : GoToTween(runner, position, finish);
   }
-  void GoToTween(detail::Slot& slot, double position, bool finish);
+  void GoToTween(detail::Runner& runner, double position, bool finish);
+  detail::Runner& StartValues(std::uint32_t index);
+  detail::PlayPoint Locate(std::uint32_t index, detail::Runner& runner, double position, bool finish);
+  void EnterPlay(std::uint32_t index, detail::Runner& runner, int loop);
   void GoToSequence(detail::Slot& slot, double position, bool finish);
   bool RunItemsTo(detail::Slot& sequence, double time);
   void RewindItems(detail::Slot& sequence);
   void RewindSlot(detail::Slot& slot);
-  void Apply(detail::Slot& slot, int loop, float fraction);
+  void Apply(std::uint32_t index, const detail::Runner& runner, detail::PlayPoint point);
+  void ApplyMotion(detail::Slot& slot, const detail::Runner& runner, int loop, float eased);
   void Finish(detail::Slot& slot);
   void Notify(detail::Slot& slot, std::function<void()> detail::Slot::*callback);
   void Call(const std::function<void()>& callback);
@@ -143,10 +165,11 @@ class TweenManager {
   std::uint32_t slotCount_ = 0;
   std::vector<std::uint32_t> free_;
   std::vector<std::uint32_t> graveyard_;
-  // Top-level slots in order of creation, scaled then unscaled; entries whose ticket no longer
-  // matches their slot are stale and skipped until compacted.
-  std::array<UpdateList, 2> lists_;
-  std::array<std::size_t, 2> staleEntries_{};
+  // Rows of dead tweens are stale and skipped until compacted.
+  std::array<Runners, kRunnerLists> lists_;
+  std::array<std::size_t, kRunnerLists> staleRows_{};
+  // `Object::DestroyedCount()` when every running guarded tween last had its objects looked at.
+  std::uint32_t checkedDeaths_ = 0;
   std::uint32_t step_ = 0;
   int depth_ = 0;
   bool stepping_ = false;

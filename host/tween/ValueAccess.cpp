@@ -71,6 +71,9 @@ Vector4 Read(const ValueAccess& access) {
                         [](const GetterSetter<Color>& a) { return a.get().ToVector4(); },
                         [](const GetterSetter<Quaternion>& a) { return FromVector3(a.get().EulerAngles()); },
                         [](const TransformAccess& a) { return ReadTransform(a); },
+                        [](const FloatPointer& a) {
+                          return Vector4{*a.value, 0.0f, 0.0f, 0.0f};
+                        },
                     },
                     access);
 }
@@ -88,6 +91,7 @@ void Write(const ValueAccess& access, Vector4 value) {
                  },
                  [&](const GetterSetter<Quaternion>& a) { a.set(Quaternion::Euler(ToVector3(value))); },
                  [&](const TransformAccess& a) { WriteTransform(a, value); },
+                 [&](const FloatPointer& a) { *a.value = value.x; },
              },
              access);
 }

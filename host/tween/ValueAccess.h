@@ -23,6 +23,11 @@ struct GetterSetter {
 
 enum class TransformProperty { Position, LocalPosition, Rotation, LocalRotation, LocalScale };
 
+// A float written straight, without a getter and setter.
+struct FloatPointer {
+  float* value = nullptr;
+};
+
 // Bound directly, without a getter and setter, so transform tweens stay cheap.
 struct TransformAccess {
   Transform* transform = nullptr;
@@ -32,7 +37,7 @@ struct TransformAccess {
 // Where a tween reads and writes its value. Every kind travels as a Vector4 (a float in x, a
 // vector in its first components, a colour as r g b a, a rotation as Euler angles in degrees).
 using ValueAccess = std::variant<std::monostate, GetterSetter<float>, GetterSetter<Vector2>, GetterSetter<Vector3>,
-                                 GetterSetter<Color>, GetterSetter<Quaternion>, TransformAccess>;
+                                 GetterSetter<Color>, GetterSetter<Quaternion>, TransformAccess, FloatPointer>;
 
 Vector4 Read(const ValueAccess& access);
 void Write(const ValueAccess& access, Vector4 value);

@@ -87,6 +87,6 @@ INSTANTIATE_TEST_SUITE_P(
                       MidValue{Ease::OutQuart, 0.5f, 0.9375f}, MidValue{Ease::InQuint, 0.5f, 0.03125f},
                       MidValue{Ease::InExpo, 0.5f, 0.03125f}, MidValue{Ease::OutCirc, 0.5f, 0.8660254f},
                       MidValue{Ease::InBack, 0.5f, -0.0876975f}, MidValue{Ease::OutElastic, 0.5f, 1.015625f},
-                      MidValue{Ease::OutBounce, 0.5f, 0.765625f}));
+                      MidValue{Ease::OutBounce, 0.5f, 0.765625f}, MidValue{Ease::Unset, 0.5f, 0.75f}));
 
 }  // namespace

@@ -176,4 +176,23 @@ TEST_F(TweenControlTest, DestroyingTheTargetKillsItsTweensWithoutCallbacks) {
   EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(TweenControlTest, ATweenPausedWhenItsTargetDiedEndsAtItsFirstStepOnceItPlays) {
+  host::GameObject& holder = engine.Scenes().CreateScene("Other").CreateGameObject("Holder");
+  const Tween moving = host::tween::LocalMove(holder.Transform(), {5.0f, 0.0f, 0.0f}, 1.0f);
+  const Tween fading = tweens.To(&value, 1.0f, 1.0f, &holder.AddComponent<Target>()).OnComplete(Noting("complete"));
+  engine.RunFrames(2);
+  moving.Pause();
+  fading.Pause();
+  engine.Destroy(holder);
+  engine.RunFrames(3);
+  value = 7.0f;
+  moving.Play();
+  fading.Play();
+  engine.Tick();
+  EXPECT_EQ(value, 7.0f);
+  EXPECT_FALSE(moving.IsActive());
+  EXPECT_FALSE(fading.IsActive());
+  EXPECT_TRUE(journal.empty());
+}
+
 }  // namespace
