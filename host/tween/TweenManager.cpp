@@ -40,9 +40,36 @@ TweenManager::DispatchScope::~DispatchScope() {
 
 TweenManager::TweenManager(Engine& engine) : engine_(engine) {
   engine_.Stage(FrameStage::Tweens).Add(this, &TweenManager::OnTweenStage);
+  engine_.Scenes().SceneLoaded.Add(this, &TweenManager::MakeRoomForLoadedScenes);
 }
 
-TweenManager::~TweenManager() { engine_.Stage(FrameStage::Tweens).Remove(this, &TweenManager::OnTweenStage); }
+TweenManager::~TweenManager() {
+  engine_.Scenes().SceneLoaded.Remove(this, &TweenManager::MakeRoomForLoadedScenes);
+  engine_.Stage(FrameStage::Tweens).Remove(this, &TweenManager::OnTweenStage);
+}
+
+void TweenManager::MakeRoomForLoadedScenes(Scene& /*loaded*/, LoadSceneMode /*mode*/) {
+  std::vector<Component*> components;
+  engine_.Scenes().FindObjectsOfType(components, true);
+  Reserve(components.size());
+}
+
+void TweenManager::Reserve(std::size_t count) {
+  while (chunks_.size() * kChunkSize < count) AddChunk();
+  // Nested tweens are few: their list grows on its own.
+  lists_[kScaled].reserve(count);
+  lists_[kUnscaled].reserve(count);
+}
+
+void TweenManager::AddChunk() {
+  chunks_.push_back(std::make_unique<Slot[]>(kChunkSize));
+  // Room for the steps of a typical sequence in every slot, so that reusing a slot for a
+  // longer sequence than it last held does not allocate.
+  for (std::uint32_t i = 0; i < kChunkSize; ++i) chunks_.back()[i].items.reserve(kTypicalSequenceItems);
+  // Every slot may be free or dead at once: the lists of them never grow in play.
+  free_.reserve(chunks_.size() * kChunkSize);
+  graveyard_.reserve(chunks_.size() * kChunkSize);
+}
 
 Tween TweenManager::To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
                        float duration) {
@@ -146,15 +173,7 @@ Slot& TweenManager::NewSlot(Lane lane) {
     index = free_.back();
     free_.pop_back();
   } else {
-    if (slotCount_ == chunks_.size() * kChunkSize) {
-      chunks_.push_back(std::make_unique<Slot[]>(kChunkSize));
-      // Room for the steps of a typical sequence in every slot, so that reusing a slot for a
-      // longer sequence than it last held does not allocate.
-      for (std::uint32_t i = 0; i < kChunkSize; ++i) chunks_.back()[i].items.reserve(kTypicalSequenceItems);
-      // Every slot may be free or dead at once: the lists of them never grow in play.
-      free_.reserve(chunks_.size() * kChunkSize);
-      graveyard_.reserve(chunks_.size() * kChunkSize);
-    }
+    if (slotCount_ == chunks_.size() * kChunkSize) AddChunk();
     index = slotCount_++;
     At(index).index = index;
   }

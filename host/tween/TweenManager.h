@@ -22,6 +22,8 @@
 namespace host {
 class Engine;
 class Object;
+class Scene;
+enum class LoadSceneMode;
 }  // namespace host
 
 namespace host::tween {
@@ -67,6 +69,10 @@ class TweenManager {
   // One tween step; the engine's tween stage calls it with the frame's times.
   void Step(float deltaTime, float unscaledDeltaTime);
 
+  // Room for `count` tweens alive at once, made now rather than in a frame. A loaded level asks
+  // for one a component, which no level of the game comes near.
+  void Reserve(std::size_t count);
+
   // Starts a tween of any value and motion; the helpers of this library build on it. A `bound`
   // object is what the tween writes to: it becomes the default target, and its destruction ends
   // the tween.
@@ -102,6 +108,8 @@ class TweenManager {
   detail::Slot* Find(detail::SlotId id) const;
   detail::Slot* FindTopLevel(detail::SlotId id) const;
   detail::Slot& NewSlot(detail::Lane lane);
+  void AddChunk();
+  void MakeRoomForLoadedScenes(Scene& loaded, LoadSceneMode mode);
   void Enlist(detail::Slot& slot, const detail::Runner& runner, RunnerList list);
   void MoveRunner(detail::Slot& slot, RunnerList list);
   void Unlist(detail::Slot& slot);
