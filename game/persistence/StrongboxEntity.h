@@ -6,6 +6,9 @@
 
 namespace Tallowick::Strongbox {
 
+// Made once, in StrongboxEntity.cpp.
+extern template class StrongboxGeneric<SaveData, SaveProfile>;
+
 // The game's save store.
 class StrongboxEntity : public StrongboxGeneric<SaveData, SaveProfile> {};
 

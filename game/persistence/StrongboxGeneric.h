@@ -43,10 +43,7 @@ class StrongboxGeneric : public StrongboxBase {
 
   // The save as its file holds it, read without changing anything: no folder made, no damaged file
   // moved aside, the shared record left alone.
-  static SaveFileRead<TSave> ReadSaveFile() {
-    JsonSaver::SetEncryptionKey(GetEncryptionKeyWithCurrentSettings());
-    return JsonSaver::ReadJson<TSave>(GetSettings().SavesFullDirectory(), GetSettings().SaveName());
-  }
+  static SaveFileRead<TSave> ReadSaveFile();
 
   static void SaveChanged() {
     State& state = GetState();
@@ -216,10 +213,10 @@ class StrongboxGeneric : public StrongboxBase {
     }
     return read;
   }
-  static Slot<TSave> ReadSave() { return Read(SaveOverride(), GetSettings().SaveName()); }
-  static Slot<TProfile> ReadProfile(const std::string& name) {
-    return Read(ProfileOverrideFor(name), GetProfileFileName(name));
-  }
+  // Out of the class, with the writes: the JSON of the records is instantiated once, where the
+  // store's specialisation is (see StrongboxEntity.h), not in every file that saves.
+  static Slot<TSave> ReadSave();
+  static Slot<TProfile> ReadProfile(const std::string& name);
 
   // To the editor override when there is one, else to the file.
   template <class T>
@@ -233,10 +230,34 @@ class StrongboxGeneric : public StrongboxBase {
     JsonSaver::SetEncryptionKey(GetEncryptionKeyWithCurrentSettings());
     JsonSaver::SaveToJson(record, GetSettings().SavesFullDirectory(), fileName);
   }
-  static void WriteSave() { Write(GetState().slot.record, SaveOverride(), GetSettings().SaveName()); }
-  static void WriteProfile(const std::string& name) {
-    Write(GetState().FindProfile(name)->record, ProfileOverrideFor(name), GetProfileFileName(name));
-  }
+  static void WriteSave();
+  static void WriteProfile(const std::string& name);
 };
+
+template <class TSave, class TProfile>
+SaveFileRead<TSave> StrongboxGeneric<TSave, TProfile>::ReadSaveFile() {
+  JsonSaver::SetEncryptionKey(GetEncryptionKeyWithCurrentSettings());
+  return JsonSaver::ReadJson<TSave>(GetSettings().SavesFullDirectory(), GetSettings().SaveName());
+}
+
+template <class TSave, class TProfile>
+auto StrongboxGeneric<TSave, TProfile>::ReadSave() -> Slot<TSave> {
+  return Read(SaveOverride(), GetSettings().SaveName());
+}
+
+template <class TSave, class TProfile>
+auto StrongboxGeneric<TSave, TProfile>::ReadProfile(const std::string& name) -> Slot<TProfile> {
+  return Read(ProfileOverrideFor(name), GetProfileFileName(name));
+}
+
+template <class TSave, class TProfile>
+void StrongboxGeneric<TSave, TProfile>::WriteSave() {
+  Write(GetState().slot.record, SaveOverride(), GetSettings().SaveName());
+}
+
+template <class TSave, class TProfile>
+void StrongboxGeneric<TSave, TProfile>::WriteProfile(const std::string& name) {
+  Write(GetState().FindProfile(name)->record, ProfileOverrideFor(name), GetProfileFileName(name));
+}
 
 }  // namespace Tallowick::Strongbox
