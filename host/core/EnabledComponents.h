@@ -20,12 +20,14 @@ class EnabledComponents {
 
   // A component that may be enabled later, announced while it is built (a pooled one is built with
   // the level and enabled in the frame it is taken), so that enabling it then allocates nothing.
-  // Its destruction says so again.
+  // Its destruction says so again; one built without injection (added by hand) never announced itself.
   void Expect() {
     ++expected_;
     if (expected_ > items_.capacity()) items_.reserve(std::max(expected_, 2 * items_.capacity()));
   }
-  void Unexpect() { --expected_; }
+  void Unexpect() {
+    if (expected_ > 0) --expected_;
+  }
 
  private:
   std::vector<T*> items_;

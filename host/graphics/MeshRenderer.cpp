@@ -6,6 +6,11 @@
 
 namespace host {
 
+// Pooled ones are built with the level and enabled when taken: the list makes room for them now.
+void MeshRenderer::OnInject(DiContainer& /*container*/) { Engine().Service<EnabledComponents<MeshRenderer>>().Expect(); }
+
+void MeshRenderer::OnDestroy() { Engine().Service<EnabledComponents<MeshRenderer>>().Unexpect(); }
+
 void MeshRenderer::OnEnable() { Engine().Service<EnabledComponents<MeshRenderer>>().Add(*this); }
 
 void MeshRenderer::OnDisable() { Engine().Service<EnabledComponents<MeshRenderer>>().Remove(*this); }

@@ -5,6 +5,8 @@
 
 namespace host {
 
+class DiContainer;
+
 namespace content {
 class TypeRegistry;
 }
@@ -23,6 +25,8 @@ class MeshRenderer final : public Component {
   static void RegisterType(content::TypeRegistry& registry);
 
  protected:
+  void OnInject(DiContainer& container) override;
+  void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
   bool TakesFrameSteps() const override { return false; }

@@ -23,6 +23,11 @@ std::array<Vector3, 4> SpriteRenderer::Corners(Vector3 cameraRight, Vector3 came
   return {centre - right - up, centre + right - up, centre + right + up, centre - right + up};
 }
 
+// Pooled ones are built with the level and enabled when taken: the list makes room for them now.
+void SpriteRenderer::OnInject(DiContainer& /*container*/) { Engine().Service<EnabledComponents<SpriteRenderer>>().Expect(); }
+
+void SpriteRenderer::OnDestroy() { Engine().Service<EnabledComponents<SpriteRenderer>>().Unexpect(); }
+
 void SpriteRenderer::OnEnable() { Engine().Service<EnabledComponents<SpriteRenderer>>().Add(*this); }
 
 void SpriteRenderer::OnDisable() { Engine().Service<EnabledComponents<SpriteRenderer>>().Remove(*this); }

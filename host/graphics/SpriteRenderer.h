@@ -10,6 +10,8 @@
 
 namespace host {
 
+class DiContainer;
+
 namespace content {
 class TypeRegistry;
 }
@@ -37,6 +39,8 @@ class SpriteRenderer final : public Component {
   static void RegisterType(content::TypeRegistry& registry);
 
  protected:
+  void OnInject(DiContainer& container) override;
+  void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
   bool TakesFrameSteps() const override { return false; }

@@ -6,6 +6,11 @@
 
 namespace host {
 
+// Pooled ones are built with the level and enabled when taken: the list makes room for them now.
+void WorldText::OnInject(DiContainer& /*container*/) { Engine().Service<EnabledComponents<WorldText>>().Expect(); }
+
+void WorldText::OnDestroy() { Engine().Service<EnabledComponents<WorldText>>().Unexpect(); }
+
 void WorldText::OnEnable() { Engine().Service<EnabledComponents<WorldText>>().Add(*this); }
 
 void WorldText::OnDisable() { Engine().Service<EnabledComponents<WorldText>>().Remove(*this); }

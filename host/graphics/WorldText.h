@@ -8,6 +8,8 @@
 
 namespace host {
 
+class DiContainer;
+
 namespace content {
 class TypeRegistry;
 }
@@ -28,6 +30,8 @@ class WorldText final : public Component, public TextTint {
   static void RegisterType(content::TypeRegistry& registry);
 
  protected:
+  void OnInject(DiContainer& container) override;
+  void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
   bool TakesFrameSteps() const override { return false; }

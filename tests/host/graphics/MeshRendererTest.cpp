@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "ReadRegisteredFields.h"
 #include "host/core/EnabledComponents.h"
+#include "host/di/DiContainer.h"
 #include "host/graphics/MeshRenderer.h"
 #include "host/scene/Scene.h"
 #include "support/TestEngine.h"
@@ -57,6 +59,32 @@ TEST_F(MeshRendererTest, OnlyEnabledRenderersOnActiveObjectsAreListedForDrawing)
   host::Destroy(object);
   engine.Tick();
   EXPECT_TRUE(engine.Service<host::EnabledComponents<host::MeshRenderer>>().Items().empty()) << "destroyed";
+}
+
+// Pooled objects are built, and injected, inactive with the level and enabled in the frame they are
+// taken: the list has room for them by then.
+TEST_F(MeshRendererTest, RenderersInjectedInactiveAreListedWithoutTheListGrowing) {
+  host::DiContainer container(engine);
+  auto& list = engine.Service<host::EnabledComponents<host::MeshRenderer>>();
+  // One added by hand, never injected, is destroyed first: it must not use up an announcement.
+  host::GameObject& byHand = engine.Scenes().CreateScene("scenes/ByHand").CreateGameObject("ByHand");
+  byHand.AddComponent<host::MeshRenderer>();
+  host::Destroy(byHand);
+  engine.Tick();
+
+  object.SetActive(false);
+  std::vector<host::GameObject*> pooled;
+  for (int i = 0; i < 3; ++i) {
+    host::GameObject& child = object.CreateChild("Pooled");
+    child.AddComponent<host::MeshRenderer>();
+    container.InjectGameObject(child);
+    pooled.push_back(&child);
+  }
+  const auto* storage = list.Items().data();
+  object.SetActive(true);
+
+  ASSERT_EQ(list.Items().size(), pooled.size());
+  EXPECT_EQ(list.Items().data(), storage) << "the list grew when the renderers were enabled";
 }
 
 }  // namespace
