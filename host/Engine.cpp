@@ -36,8 +36,9 @@ Engine::Engine(EngineOptions options)
 void Engine::MakeRoomForLoadedScenes(Scene& /*loaded*/, LoadSceneMode /*mode*/) {
   std::vector<Component*> components;
   scenes_.FindObjectsOfType(components, true);
-  frameSteps_.reserve(components.size());
-  pendingStarts_.reserve(components.size());
+  loadedComponents_ = components.size();
+  frameSteps_.reserve(loadedComponents_);
+  pendingStarts_.reserve(loadedComponents_);
 }
 
 Engine::~Engine() {

@@ -44,6 +44,9 @@ class Engine {
   ConsoleLogSink& Console() { return console_; }
   host::Random& Random() { return random_; }
   SceneManager& Scenes() { return scenes_; }
+  // The components of the loaded scenes, pooled ones waiting inactive included, as counted at the
+  // last load: services that make room at a load take it from here instead of counting again.
+  std::size_t LoadedComponentCount() const { return loadedComponents_; }
   RoutineScheduler& Routines() { return routines_; }
   DelayedCalls& Delayed() { return delayed_; }
   const EngineOptions& Options() const { return options_; }
@@ -116,6 +119,7 @@ class Engine {
   std::vector<Component*> frameSteps_;
   bool frameStepsHaveGaps_ = false;
   std::vector<Component*> pendingStarts_;
+  std::size_t loadedComponents_ = 0;
   std::vector<PendingDestroy> pendingDestroys_;
   std::vector<std::pair<std::type_index, std::unique_ptr<ServiceBase>>> services_;
   int lastInstanceId_ = 0;

@@ -48,10 +48,9 @@ TweenManager::~TweenManager() {
   engine_.Stage(FrameStage::Tweens).Remove(this, &TweenManager::OnTweenStage);
 }
 
+// The engine has counted them: it listens to the loads from its construction, before any service.
 void TweenManager::MakeRoomForLoadedScenes(Scene& /*loaded*/, LoadSceneMode /*mode*/) {
-  std::vector<Component*> components;
-  engine_.Scenes().FindObjectsOfType(components, true);
-  Reserve(components.size());
+  Reserve(engine_.LoadedComponentCount());
 }
 
 void TweenManager::Reserve(std::size_t count) {
