@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Writes docs/performance.md: each benchmark's time on this machine (the median of three runs),
+# Writes docs/performance.md: each benchmark's time on this machine (the fastest of five runs: on a
+# shared machine the others' work only ever adds time),
 # its allocation counters, and where the game sets one, its goal and how far it is from it.
 # Run through `make perf-report`, which builds the benchmarks first.
 set -euo pipefail
@@ -9,7 +10,7 @@ bench=build/release/lanethrow_bench
 [ -x "$bench" ] || { echo "$bench is missing: make build first" >&2; exit 1; }
 # The window benchmarks need a display; without one, SDL's offscreen driver stands in.
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"; fi
-command=("$bench" --benchmark_format=json --benchmark_repetitions=3 --benchmark_report_aggregates_only=true)
+command=("$bench" --benchmark_format=json --benchmark_repetitions=5)
 json=$(mktemp)
 trap 'rm -f "$json"' EXIT
 "${command[@]}" > "$json"
@@ -20,13 +21,15 @@ import sys
 
 report = json.load(open(sys.argv[1]))
 command = sys.argv[2]
-medians = {}
+fastest = {}
 for run in report["benchmarks"]:
-    if run.get("aggregate_name") != "median":
+    if run.get("run_type") != "iteration":
         continue
     name = run["run_name"]
     to_us = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[run["time_unit"]]
-    medians[name] = {
+    if name in fastest and fastest[name]["us"] <= run["real_time"] * to_us:
+        continue
+    fastest[name] = {
         "us": run["real_time"] * to_us,
         "allocs": run.get("allocs"),
         "allocs_warmup": run.get("allocs_warmup"),
@@ -35,7 +38,7 @@ for run in report["benchmarks"]:
     }
 
 def relative(m, other, times):
-    return m["us"] / (times * medians[other]["us"]) if other in medians else None
+    return m["us"] / (times * fastest[other]["us"]) if other in fastest else None
 
 
 # The goals the game holds itself to: a figure, its limit and what it is compared with.
@@ -62,11 +65,11 @@ print()
 print(f"Machine: {context.get('num_cpus')} processors at {context.get('mhz_per_cpu')} MHz, the release "
       f"preset's build; measured {context.get('date')}.")
 print()
-print(f"Command: `{command}` (the median of the three runs).")
+print(f"Command: `{command}` (the fastest of the five runs).")
 print()
 print("| benchmark | time (µs) | allocs | allocs_warmup | in flight | draw calls | goal | of the goal |")
 print("|---|---:|---:|---:|---:|---:|---|---:|")
-for name, m in medians.items():
+for name, m in fastest.items():
     goal, share = goals.get(name, ("", lambda m: None))
     ratio = share(m)
     print(f"| {name} | {figure(m['us'], 3 if m['us'] < 10 else 1)} | {figure(m['allocs'], 2)} | {figure(m['allocs_warmup'], 2)} | "
