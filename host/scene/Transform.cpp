@@ -1,5 +1,7 @@
 #include "host/scene/Transform.h"
 
+#include <array>
+
 #include "host/scene/GameObject.h"
 
 namespace host {
@@ -48,6 +50,29 @@ void Transform::SetRotation(Quaternion rotation) {
 Vector3 Transform::LossyScale() const {
   const Transform* parent = Parent();
   return parent != nullptr ? Vector3::Scale(parent->LossyScale(), localScale_) : localScale_;
+}
+
+// One walk up the chain for the three, which the physics asks of every moving collider in every
+// step. The products run from the root down, as Rotation() and LossyScale() take them, so that each
+// value is the same to the bit.
+WorldPlacement Transform::GetWorldPlacement() const {
+  constexpr std::size_t kDeepest = 32;
+  std::array<const Transform*, kDeepest> chain{};
+  std::size_t depth = 0;
+  Vector3 position = localPosition_;
+  for (const Transform* above = Parent(); above != nullptr; above = above->Parent()) {
+    if (depth == kDeepest) return {Position(), Rotation(), LossyScale()};
+    chain[depth++] = above;
+    position = above->localPosition_ + above->localRotation_ * Vector3::Scale(above->localScale_, position);
+  }
+  if (depth == 0) return {localPosition_, localRotation_, localScale_};
+  Quaternion rotation = chain[depth - 1]->localRotation_;
+  Vector3 scale = chain[depth - 1]->localScale_;
+  for (std::size_t i = depth - 1; i-- > 0;) {
+    rotation = rotation * chain[i]->localRotation_;
+    scale = Vector3::Scale(scale, chain[i]->localScale_);
+  }
+  return {position, rotation * localRotation_, Vector3::Scale(scale, localScale_)};
 }
 
 Vector3 Transform::TransformPoint(Vector3 point) const {

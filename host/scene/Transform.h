@@ -58,7 +58,7 @@ class Transform final : public Component {
   void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::Up());
   void LookAt(const Transform& target, Vector3 worldUp = Vector3::Up()) { LookAt(target.Position(), worldUp); }
 
-  WorldPlacement GetWorldPlacement() const { return {Position(), Rotation(), LossyScale()}; }
+  WorldPlacement GetWorldPlacement() const;
   void SetWorldPlacement(const WorldPlacement& placement);
 
   Transform* Parent() const;
