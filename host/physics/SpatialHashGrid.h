@@ -36,6 +36,8 @@ class SpatialHashGrid {
   void Query(const geometry::Bounds& bounds, Visit&& visit);
 
  private:
+  static constexpr std::int64_t kFewEntries = 8;
+
   struct CellRange {
     std::array<int, 3> min{};
     std::array<int, 3> max{};
@@ -126,17 +128,27 @@ void SpatialHashGrid::Query(const geometry::Bounds& bounds, Visit&& visit) {
     entry.stamp = stamp;
     visit(listed.id);
   };
+  // A grid of a few entries (the player's layer, the ground's), or a query wider than the number of
+  // entries, is cheaper as a pass over all of them: the bucket tables are sized for every collider
+  // of the level, and each cell looked up there is a likely cache miss.
+  const std::int64_t live = static_cast<std::int64_t>(liveIds_.size());
+  if (live <= kFewEntries) {
+    for (const int id : liveIds_) visitOnce({EntryAt(id).bounds, id});
+    return;
+  }
   const CellRange cells = CellsOf(bounds);
-  // A query wider than the number of entries is cheaper as a pass over all of them.
-  if (cells.Count() > static_cast<std::int64_t>(liveIds_.size())) {
+  if (cells.Count() > live) {
     for (const int id : liveIds_) visitOnce({EntryAt(id).bounds, id});
     return;
   }
   for (const int id : wide_) visitOnce({EntryAt(id).bounds, id});
+  const bool anyStatic = !staticListed_.empty();
   ForEachCell(cells, [&](int x, int y, int z) {
     const std::size_t bucket = BucketOf(x, y, z);
-    const int end = staticStarts_[bucket + 1];
-    for (int i = staticStarts_[bucket]; i < end; ++i) visitOnce(staticListed_[static_cast<std::size_t>(i)]);
+    if (anyStatic) {
+      const int end = staticStarts_[bucket + 1];
+      for (int i = staticStarts_[bucket]; i < end; ++i) visitOnce(staticListed_[static_cast<std::size_t>(i)]);
+    }
     for (int node = movingBuckets_[bucket]; node >= 0;) {
       const Node& linked = NodeAt(node);
       node = linked.next;
