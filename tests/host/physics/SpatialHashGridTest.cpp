@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "host/core/Errors.h"
@@ -50,7 +51,7 @@ std::vector<int> Queried(SpatialHashGrid& grid, const Bounds& bounds) {
 
 std::vector<int> Overlapping(const std::vector<Tracked>& tracked, const Bounds& bounds) {
   std::vector<int> ids;
-  for (int id = 0; id < kIds; ++id) {
+  for (int id = 0; id < static_cast<int>(tracked.size()); ++id) {
     if (tracked[static_cast<std::size_t>(id)].live && tracked[static_cast<std::size_t>(id)].bounds.Overlaps(bounds)) {
       ids.push_back(id);
     }
@@ -59,16 +60,18 @@ std::vector<int> Overlapping(const std::vector<Tracked>& tracked, const Bounds& 
 }
 
 // Random inserts, moves and removals of static and moving entries, with room made and the cell size changed
-// on the way; every query must visit exactly the entries whose bounds overlap, each once.
+// on the way; every query must visit exactly the entries whose bounds overlap, each once. A grid of ten
+// ids goes back and forth between a few entries, passed over whole, and enough to use its cells.
 TEST(PhysicsSpatialHashGridTest, QueriesMatchAPassOverEveryEntryThroughInsertsMovesAndRemovals) {
-  for (const float cellSize : {0.7f, 2.0f, 9.0f}) {
-    SCOPED_TRACE(testing::Message() << "cell size " << cellSize);
-    BoundsSampler sampler(static_cast<unsigned>(cellSize * 10));
+  for (const auto& [cellSize, ids] : {std::pair{0.7f, kIds}, std::pair{2.0f, kIds}, std::pair{9.0f, kIds},
+                                      std::pair{2.0f, 10}}) {
+    SCOPED_TRACE(testing::Message() << "cell size " << cellSize << ", " << ids << " ids");
+    BoundsSampler sampler(static_cast<unsigned>(cellSize * 10) + static_cast<unsigned>(ids));
     SpatialHashGrid grid(cellSize);
-    std::vector<Tracked> tracked(kIds);
+    std::vector<Tracked> tracked(static_cast<std::size_t>(ids));
     for (int round = 0; round < 40; ++round) {
-      for (int change = 0; change < 60; ++change) {
-        const int id = sampler.Below(kIds);
+      for (int change = 0; change < (ids < kIds ? 4 : 60); ++change) {
+        const int id = sampler.Below(ids);
         Tracked& entry = tracked[static_cast<std::size_t>(id)];
         entry.bounds = sampler.Make();
         if (!entry.live) {
@@ -81,7 +84,7 @@ TEST(PhysicsSpatialHashGridTest, QueriesMatchAPassOverEveryEntryThroughInsertsMo
           grid.Update(id, entry.bounds);
         }
       }
-      if (round == 10) grid.Reserve(kIds);
+      if (round == 10) grid.Reserve(static_cast<std::size_t>(ids));
       if (round == 20) grid.SetCellSize(cellSize * 1.5f);
       for (int query = 0; query < 20; ++query) {
         const Bounds bounds = sampler.Make();
