@@ -11,15 +11,24 @@ namespace bench {
 
 // Replaces the battle scene of the tests' battle in `files` with one of `enemies` copies of its
 // enemy on a grid of `lanes` lanes of `cells` cells, two units apart, each lane keeping a free cell
-// to jump to, on a ground wide enough to catch every miss. The enemies jump after every throw and wait about as long as their throws fly, so
-// that each has about one projectile in the air; nobody can die, so the battle never ends.
+// to jump to, on a ground wide enough to catch every miss. The enemies jump after every throw and
+// wait about as long as their own throws fly, so that each has about one projectile in the air;
+// nobody can die, so the battle never ends.
+inline float BallSpeed(const host::content::FileSource& files) {
+  const nlohmann::json ball = nlohmann::json::parse(*files.Read("templates/EnemyBall.json"));
+  return ball["template"]["components"][0]["flightSpeed"].get<float>();
+}
+
+// The first lane's distance ahead of the player; lanes are two units apart.
+constexpr float kFirstLaneAhead = 10.0f;
+
 inline void MakeEndlessBattle(host::content::MemorySource& files, int lanes, int cells, int enemies) {
   nlohmann::json scene = nlohmann::json::parse(*files.Read("scenes/Battle.json"));
-  const nlohmann::json ball = nlohmann::json::parse(*files.Read("templates/EnemyBall.json"));
-  const float ballSpeed = ball["template"]["components"][0]["flightSpeed"].get<float>();
-  // An enemy stands on average half the grid's width (cells units) aside of the player and about
-  // fifteen ahead.
-  const float meanFlight = std::hypot(static_cast<float>(cells), 15.0f) / ballSpeed;
+  const float ballSpeed = BallSpeed(files);
+  // A throw's arc is as long as its whole way, but its forward speed is fixed: a throw from far
+  // aside passes the player high and comes down this far aside of it, which the ground must reach.
+  const auto farthestAside = static_cast<float>(cells - 1);
+  const float farthestMiss = farthestAside * std::hypot(farthestAside, kFirstLaneAhead) / kFirstLaneAhead;
   nlohmann::json& objects = scene["scene"];
   nlohmann::json enemy;
   for (auto object = objects.begin(); object != objects.end();) {
@@ -36,7 +45,7 @@ inline void MakeEndlessBattle(host::content::MemorySource& files, int lanes, int
       }
       if (component["$type"] == "HealthSystemLogic::HealthSystem") component["MaxHealth"] = 1e9;
       // Throws from far aside cross the field fast sideways, and a miss must still land somewhere.
-      if ((*object)["name"] == "Ground") component["size"] = {40 * cells + 40, 1, 20 * cells + 200};
+      if ((*object)["name"] == "Ground") component["size"] = {2.0f * farthestMiss + 40.0f, 1, 20 * cells + 200};
     }
     ++object;
   }
@@ -48,10 +57,14 @@ inline void MakeEndlessBattle(host::content::MemorySource& files, int lanes, int
     for (int cell = 0; cell < cells && placed < enemies; ++cell) {
       if (cell == lane % cells) continue;
       enemy["name"] = "Enemy " + std::to_string(lane) + "-" + std::to_string(cell);
-      enemy["transform"]["position"] = {-(cells - 1) + 2 * cell, 0, 10 + 2 * lane};
+      const auto aside = static_cast<float>(-(cells - 1) + 2 * cell);
+      const float ahead = kFirstLaneAhead + 2.0f * static_cast<float>(lane);
+      enemy["transform"]["position"] = {aside, 0, ahead};
+      // Its throw flies as long as its way to the player is; waiting about as long keeps one in the air.
+      const float flight = std::hypot(aside, ahead) / ballSpeed;
       enemy["overrides"] = {
           {"health", {{"MaxHealth", 1e9}}},
-          {"entity", {{"throwsBeforeJump", 1}, {"delayBetweenActions", {0.2f * meanFlight, 0.6f * meanFlight}}}}};
+          {"entity", {{"throwsBeforeJump", 1}, {"delayBetweenActions", {0.7f * flight, 1.1f * flight}}}}};
       objects.push_back(enemy);
       ++placed;
     }
@@ -65,11 +78,24 @@ inline void MakeEndlessBattle(host::content::MemorySource& files, int lanes, int
 
 // The tests' battle files with MakeEndlessBattle's crowd of `enemies` in six long lanes (a level
 // holds at most six), a free cell in each.
+constexpr int kStressLanes = 6;
+
+inline int StressCells(int enemies) { return enemies / kStressLanes + 2; }
+
 inline std::unique_ptr<host::content::MemorySource> StressBattle(int enemies) {
-  constexpr int kLanes = 6;
   auto files = host::content::MemorySource::CopyOf(host::content::FolderSource(LANETHROW_TEST_DATA_DIR "/battle"));
-  MakeEndlessBattle(*files, kLanes, enemies / kLanes + 2, enemies);
+  MakeEndlessBattle(*files, kStressLanes, StressCells(enemies), enemies);
   return files;
+}
+
+// Frames after the start of StressBattle(enemies) by which the longest throws have come down and
+// the air holds as many as it will: what runs earlier measures a crowd still filling it.
+inline int StressSettleFrames(int enemies) {
+  const auto farthestAside = static_cast<float>(StressCells(enemies) - 1);
+  const float farthestAhead = kFirstLaneAhead + 2.0f * static_cast<float>(kStressLanes - 1);
+  const float longestFlight =
+      std::hypot(farthestAside, farthestAhead) / BallSpeed(host::content::FolderSource(LANETHROW_TEST_DATA_DIR "/battle"));
+  return static_cast<int>(std::ceil(longestFlight * 60.0f * 1.5f));
 }
 
 namespace detail {

@@ -13,10 +13,13 @@ namespace {
 // One frame of the tests' battle crowded with N enemies in six lanes (a free cell in each), each
 // throwing and jumping at the game's pace, while the player's unit throws every
 // second: N enemies and about as many projectiles in flight, pooled, colliding and hitting.
-// `in_flight` counts the projectiles in the air at the end.
+// The air is full before the timing starts. `in_flight` counts the projectiles in the air at the end.
 void BM_Stress(benchmark::State& state) {
-  bench::BenchGame game(bench::StressBattle(static_cast<int>(state.range(0))));
+  const int enemies = static_cast<int>(state.range(0));
+  bench::BenchGame game(bench::StressBattle(enemies));
   bench::ReportWarmUp(state, [&game] { game.FingerFrame(); });
+  const int settled = bench::StressSettleFrames(enemies);
+  for (int frame = bench::kWarmUpFrames; frame < settled; ++frame) game.FingerFrame();
   {
     bench::AllocationReport report(state);
     for (auto _ : state) game.FingerFrame();
