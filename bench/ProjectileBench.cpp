@@ -17,6 +17,7 @@
 #include "host/di/DiContainer.h"
 #include "host/di/ProjectContext.h"
 #include "host/physics/BoxCollider.h"
+#include "host/physics/PhysicsWorld.h"
 #include "host/physics/SphereCollider.h"
 #include "host/scene/SceneManager.h"
 #include "host/scene/Transform.h"
@@ -28,14 +29,17 @@ class BenchShooter : public ShooterBase {
   using ShooterBase::sourceOfShooting;
 };
 
-constexpr const char* kStone = R"({"template": {"name": "Stone", "components": [
+// On a layer of its own that ignores itself, as the game's balls do: stones thrown side by side
+// would otherwise strike each other as they leave the hand.
+constexpr int kStoneLayer = 8;
+constexpr const char* kStone = R"({"template": {"name": "Stone", "layer": 8, "components": [
   {"$type": "ProjectileBase", "flightSpeed": 20, "directHitEffects": [
     {"$type": "Tallowick::Pinecrest::HitSystem::DirectHitDamage", "damage": 1}]},
   {"$type": "host::physics::Rigidbody"},
   {"$type": "host::physics::SphereCollider", "radius": 0.1}]}})";
 
 // Enough for about 200 in flight at once.
-constexpr int kThrowsPerFrame = 15;
+constexpr int kThrowsPerFrame = 4;
 
 // About 200 projectiles in flight (`in_flight` counts them at the end) over 50 units of three
 // colliders each; every frame some hit and go back to the pool while new ones are thrown.
@@ -44,6 +48,7 @@ void BM_Projectiles200(benchmark::State& state) {
   options.consoleLogLevel = host::LogLevel::Error;
   host::Engine engine(options);
   RegisterGameTypes(engine.Service<host::content::TypeRegistry>());
+  engine.Service<host::physics::PhysicsWorld>().Settings().SetLayersCollide(kStoneLayer, kStoneLayer, false);
   auto files = std::make_unique<host::content::MemorySource>();
   files->Set("templates/Stone.json", kStone);
   files->Set("pool/Stone.json", R"({"$type": "ProjectilePoolData", "initCount": 400, "prefab": "templates/Stone"})");
