@@ -34,8 +34,9 @@ void PhysicsWorld::CollectTouches() {
     for (const Collider* collider : body->colliders_) {
       if (collider->IsTrigger() || collider->IsDestroyed()) continue;
       const geometry::Shape& shape = proxies_[static_cast<std::size_t>(collider->proxy_)].shape;
-      // Only the grids of the layers it meets: the others' crowds cost it nothing.
-      const LayerMask meets = settings_.CollisionMaskOf(collider->GameObject().Layer());
+      // Only the grids of the layers it meets: the others' crowds cost it nothing. The layer as the
+      // grid files it: reading the game object's would cost a cache miss per collider in a crowd.
+      const LayerMask meets = settings_.CollisionMaskOf(grid_.LayerOf(collider->proxy_));
       ForEachCandidate(geometry::BoundsOf(shape), meets, [&](const Proxy& candidate) {
         const Collider& other = *candidate.collider;
         if (other.body_ == body || !TakesPart(other)) return;
