@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -9,22 +10,18 @@
 
 namespace bench {
 
+// The first lane's distance ahead of the player; lanes are two units apart.
+constexpr float kFirstLaneAhead = 10.0f;
+
 // Replaces the battle scene of the tests' battle in `files` with one of `enemies` copies of its
 // enemy on a grid of `lanes` lanes of `cells` cells, two units apart, each lane keeping a free cell
 // to jump to, on a ground wide enough to catch every miss. The enemies jump after every throw and
 // wait about as long as their own throws fly, so that each has about one projectile in the air;
-// nobody can die, so the battle never ends.
-inline float BallSpeed(const host::content::FileSource& files) {
-  const nlohmann::json ball = nlohmann::json::parse(*files.Read("templates/EnemyBall.json"));
-  return ball["template"]["components"][0]["flightSpeed"].get<float>();
-}
-
-// The first lane's distance ahead of the player; lanes are two units apart.
-constexpr float kFirstLaneAhead = 10.0f;
-
-inline void MakeEndlessBattle(host::content::MemorySource& files, int lanes, int cells, int enemies) {
+// nobody can die, so the battle never ends. Gives the seconds the longest of their throws flies.
+inline float MakeEndlessBattle(host::content::MemorySource& files, int lanes, int cells, int enemies) {
   nlohmann::json scene = nlohmann::json::parse(*files.Read("scenes/Battle.json"));
-  const float ballSpeed = BallSpeed(files);
+  const nlohmann::json ball = nlohmann::json::parse(*files.Read("templates/EnemyBall.json"));
+  const float ballSpeed = ball["template"]["components"][0]["flightSpeed"].get<float>();
   // A throw's arc is as long as its whole way, but its forward speed is fixed: a throw from far
   // aside passes the player high and comes down this far aside of it, which the ground must reach.
   const auto farthestAside = static_cast<float>(cells - 1);
@@ -53,6 +50,7 @@ inline void MakeEndlessBattle(host::content::MemorySource& files, int lanes, int
   // vibration.
   objects.push_back({{"name", "Haptics"}, {"components", {{{"$type", "HapticsManager"}}}}});
   int placed = 0;
+  float longestFlight = 0.0f;
   for (int lane = 0; lane < lanes && placed < enemies; ++lane) {
     for (int cell = 0; cell < cells && placed < enemies; ++cell) {
       if (cell == lane % cells) continue;
@@ -62,6 +60,7 @@ inline void MakeEndlessBattle(host::content::MemorySource& files, int lanes, int
       enemy["transform"]["position"] = {aside, 0, ahead};
       // Its throw flies as long as its way to the player is; waiting about as long keeps one in the air.
       const float flight = std::hypot(aside, ahead) / ballSpeed;
+      longestFlight = std::max(longestFlight, flight);
       enemy["overrides"] = {
           {"health", {{"MaxHealth", 1e9}}},
           {"entity", {{"throwsBeforeJump", 1}, {"delayBetweenActions", {0.7f * flight, 1.1f * flight}}}}};
@@ -74,28 +73,26 @@ inline void MakeEndlessBattle(host::content::MemorySource& files, int lanes, int
   nlohmann::json enemyBalls = nlohmann::json::parse(*files.Read("pool/EnemyBall.json"));
   enemyBalls["initCount"] = 3 * enemies / 2 + 8;
   files.Set("pool/EnemyBall.json", enemyBalls.dump());
+  return longestFlight;
 }
+
+// A battle's files and how long its longest throw flies.
+struct EndlessBattle {
+  std::unique_ptr<host::content::MemorySource> files;
+  float longestFlight = 0.0f;
+
+  // Frames from the start by which the longest throws have come down and the air holds as many as
+  // it will: what runs earlier measures a crowd still filling it.
+  int SettleFrames() const { return static_cast<int>(std::ceil(longestFlight * 60.0f * 1.5f)); }
+};
 
 // The tests' battle files with MakeEndlessBattle's crowd of `enemies` in six long lanes (a level
 // holds at most six), a free cell in each.
-constexpr int kStressLanes = 6;
-
-inline int StressCells(int enemies) { return enemies / kStressLanes + 2; }
-
-inline std::unique_ptr<host::content::MemorySource> StressBattle(int enemies) {
-  auto files = host::content::MemorySource::CopyOf(host::content::FolderSource(LANETHROW_TEST_DATA_DIR "/battle"));
-  MakeEndlessBattle(*files, kStressLanes, StressCells(enemies), enemies);
-  return files;
-}
-
-// Frames after the start of StressBattle(enemies) by which the longest throws have come down and
-// the air holds as many as it will: what runs earlier measures a crowd still filling it.
-inline int StressSettleFrames(int enemies) {
-  const auto farthestAside = static_cast<float>(StressCells(enemies) - 1);
-  const float farthestAhead = kFirstLaneAhead + 2.0f * static_cast<float>(kStressLanes - 1);
-  const float longestFlight =
-      std::hypot(farthestAside, farthestAhead) / BallSpeed(host::content::FolderSource(LANETHROW_TEST_DATA_DIR "/battle"));
-  return static_cast<int>(std::ceil(longestFlight * 60.0f * 1.5f));
+inline EndlessBattle StressBattle(int enemies) {
+  constexpr int kLanes = 6;
+  EndlessBattle battle{host::content::MemorySource::CopyOf(host::content::FolderSource(LANETHROW_TEST_DATA_DIR "/battle"))};
+  battle.longestFlight = MakeEndlessBattle(*battle.files, kLanes, enemies / kLanes + 2, enemies);
+  return battle;
 }
 
 namespace detail {

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "AllocationCounter.h"
 #include "BattleScene.h"
@@ -16,7 +17,7 @@ namespace {
 // there is no display) and shown: the renderer's share of a frame, without the simulation's, which
 // BM_Stress measures. `draw_calls` counts the draw calls of one such frame.
 void BM_RenderStress(benchmark::State& state) {
-  auto files = bench::StressBattle(static_cast<int>(state.range(0)));
+  auto files = std::move(bench::StressBattle(static_cast<int>(state.range(0))).files);
   const host::content::FolderSource shipped(LANETHROW_CONTENT_DIR);
   files->Set("templates/Enemy.json",
              bench::WearingLookOf(*files->Read("templates/Enemy.json"), *shipped.Read("templates/EnemyGrunt.json")));

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -15,10 +16,10 @@ namespace {
 // second: N enemies and about as many projectiles in flight, pooled, colliding and hitting.
 // The air is full before the timing starts. `in_flight` counts the projectiles in the air at the end.
 void BM_Stress(benchmark::State& state) {
-  const int enemies = static_cast<int>(state.range(0));
-  bench::BenchGame game(bench::StressBattle(enemies));
+  bench::EndlessBattle battle = bench::StressBattle(static_cast<int>(state.range(0)));
+  const int settled = battle.SettleFrames();
+  bench::BenchGame game(std::move(battle.files));
   bench::ReportWarmUp(state, [&game] { game.FingerFrame(); });
-  const int settled = bench::StressSettleFrames(enemies);
   for (int frame = bench::kWarmUpFrames; frame < settled; ++frame) game.FingerFrame();
   {
     bench::AllocationReport report(state);

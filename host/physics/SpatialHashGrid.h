@@ -132,12 +132,9 @@ void SpatialHashGrid::Query(const geometry::Bounds& bounds, Visit&& visit) {
   // entries, is cheaper as a pass over all of them: the bucket tables are sized for every collider
   // of the level, and each cell looked up there is a likely cache miss.
   const std::int64_t live = static_cast<std::int64_t>(liveIds_.size());
-  if (live <= kFewEntries) {
-    for (const int id : liveIds_) visitOnce({EntryAt(id).bounds, id});
-    return;
-  }
-  const CellRange cells = CellsOf(bounds);
-  if (cells.Count() > live) {
+  const bool few = live <= kFewEntries;
+  const CellRange cells = few ? CellRange{} : CellsOf(bounds);
+  if (few || cells.Count() > live) {
     for (const int id : liveIds_) visitOnce({EntryAt(id).bounds, id});
     return;
   }
