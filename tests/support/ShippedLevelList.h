@@ -1,7 +1,7 @@
 #pragma once
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,11 +19,17 @@ struct ShippedLevel {
   int lanes;
 };
 
-inline nlohmann::json ReadShippedContent(const std::string& path) {
+// Read whole through the stream buffer: test code is compiled without optimisation, and a read
+// character by character cost each test process a tenth of a second.
+inline std::string ReadShippedText(const std::string& path) {
   std::ifstream file(std::string(LANETHROW_CONTENT_DIR) + "/" + path + ".json");
   if (!file) throw std::runtime_error("no shipped content file " + path);
-  return nlohmann::json::parse(file);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return std::move(text).str();
 }
+
+inline nlohmann::json ReadShippedContent(const std::string& path) { return nlohmann::json::parse(ReadShippedText(path)); }
 
 template <class Visit>
 void VisitComponents(const nlohmann::json& object, const Visit& visit) {
@@ -34,9 +40,7 @@ void VisitComponents(const nlohmann::json& object, const Visit& visit) {
 // The lane count of a level scene, found in its text: a full parse of every level in every test
 // process costs a second a process under the sanitizers.
 inline int LanesCountOf(const std::string& scenePath) {
-  std::ifstream file(std::string(LANETHROW_CONTENT_DIR) + "/" + scenePath + ".json");
-  if (!file) throw std::runtime_error("no shipped content file " + scenePath);
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string text = ReadShippedText(scenePath);
   constexpr std::string_view kKey = "\"lanesCount\"";
   const std::size_t key = text.find(kKey);
   if (key == std::string::npos) return 5;
