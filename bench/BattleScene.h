@@ -12,12 +12,16 @@ namespace bench {
 
 // The first lane's distance ahead of the player; lanes are two units apart.
 constexpr float kFirstLaneAhead = 10.0f;
+// An enemy's throw: seconds from its decision to the release, and from the release to its next wait.
+constexpr float kWindUp = 0.3f;
+constexpr float kFollowThrough = 0.4f;
 
 // Replaces the battle scene of the tests' battle in `files` with one of `enemies` copies of its
 // enemy on a grid of `lanes` lanes of `cells` cells, two units apart, each lane keeping a free cell
-// to jump to, on a ground wide enough to catch every miss. The enemies jump after every throw and
-// wait about as long as their own throws fly, so that each has about one projectile in the air;
-// nobody can die, so the battle never ends. Gives the seconds the longest of their throws flies.
+// to jump to, on a ground wide enough to catch every miss. The enemies jump after every throw
+// (where a cell is free) and take turns about as long as their own throws fly, so that each has
+// about one projectile in the air; nobody can die, so the battle never ends. Gives the seconds the
+// longest of their throws flies.
 inline float MakeEndlessBattle(host::content::MemorySource& files, int lanes, int cells, int enemies) {
   nlohmann::json scene = nlohmann::json::parse(*files.Read("scenes/Battle.json"));
   const nlohmann::json ball = nlohmann::json::parse(*files.Read("templates/EnemyBall.json"));
@@ -58,12 +62,15 @@ inline float MakeEndlessBattle(host::content::MemorySource& files, int lanes, in
       const auto aside = static_cast<float>(-(cells - 1) + 2 * cell);
       const float ahead = kFirstLaneAhead + 2.0f * static_cast<float>(lane);
       enemy["transform"]["position"] = {aside, 0, ahead};
-      // Its throw flies as long as its way to the player is; waiting about as long keeps one in the air.
+      // Its throw flies as long as its way to the player is; a turn of about as long (the wait, the
+      // wind-up and the follow-through) keeps one in the air, however far it stands.
       const float flight = std::hypot(aside, ahead) / ballSpeed;
       longestFlight = std::max(longestFlight, flight);
+      const float wait = std::max(flight - kWindUp - kFollowThrough, 0.0f);
       enemy["overrides"] = {
           {"health", {{"MaxHealth", 1e9}}},
-          {"entity", {{"throwsBeforeJump", 1}, {"delayBetweenActions", {0.7f * flight, 1.1f * flight}}}}};
+          {"shooter", {{"delayBeforeAttack", kWindUp}, {"delayAfterAttack", kFollowThrough}}},
+          {"entity", {{"throwsBeforeJump", 1}, {"delayBetweenActions", {0.9f * wait, 1.1f * wait}}}}};
       objects.push_back(enemy);
       ++placed;
     }

@@ -20,8 +20,12 @@ void PhysicsWorld::StepContacts() {
   SettleNewStatics();
   // Physics steps stand still with game time.
   if (engine_.Time().DeltaTime() <= 0.0f) return;
+  moving_.clear();
   for (const Rigidbody* body : bodies_) {
-    for (Collider* collider : body->colliders_) Refresh(*collider);
+    for (Collider* collider : body->colliders_) {
+      Refresh(*collider);
+      if (TakesPart(*collider)) moving_.push_back(collider->proxy_);
+    }
   }
   CollectTouches();
   FindBegun();
@@ -30,23 +34,18 @@ void PhysicsWorld::StepContacts() {
 
 void PhysicsWorld::CollectTouches() {
   touching_.clear();
-  for (const Rigidbody* body : bodies_) {
-    for (const Collider* collider : body->colliders_) {
-      if (collider->IsTrigger() || collider->IsDestroyed()) continue;
-      const geometry::Shape& shape = proxies_[static_cast<std::size_t>(collider->proxy_)].shape;
-      // Only the grids of the layers it meets: the others' crowds cost it nothing. The layer as the
-      // grid files it: reading the game object's would cost a cache miss per collider in a crowd.
-      const LayerMask meets = settings_.CollisionMaskOf(grid_.LayerOf(collider->proxy_));
-      ForEachCandidate(geometry::BoundsOf(shape), meets, [&](const Proxy& candidate) {
-        const Collider& other = *candidate.collider;
-        if (other.body_ == body || !TakesPart(other)) return;
-        // A pair of bodies is taken from the side registered first.
-        if (other.body_ != nullptr && other.serial_ < collider->serial_) return;
-        // The shape test last: it costs the most.
-        if (!geometry::Overlaps(shape, candidate.shape)) return;
-        touching_.push_back({PairKey(collider->serial_, other.serial_), collider->proxy_, other.proxy_});
-      });
-    }
+  for (const int id : moving_) {
+    const Proxy& proxy = proxies_[static_cast<std::size_t>(id)];
+    // Only the grids of the layers it meets: the others' crowds cost it nothing. The layer as the
+    // grid files it: reading the game object's would cost a cache miss per collider in a crowd.
+    const LayerMask meets = settings_.CollisionMaskOf(grid_.LayerOf(id));
+    ForEachCandidate(geometry::BoundsOf(proxy.shape), meets, [&](const Proxy& candidate) {
+      if (candidate.body == proxy.body) return;
+      // A pair of bodies is taken from the side registered first.
+      if (candidate.body != nullptr && candidate.serial < proxy.serial) return;
+      if (!geometry::Overlaps(proxy.shape, candidate.shape) || !TakesPart(*candidate.collider)) return;
+      touching_.push_back({PairKey(proxy.serial, candidate.serial), id, candidate.collider->proxy_});
+    });
   }
   std::sort(touching_.begin(), touching_.end(), [](const Touch& a, const Touch& b) { return a.key < b.key; });
 }

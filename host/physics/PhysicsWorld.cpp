@@ -67,6 +67,7 @@ void PhysicsWorld::MakeRoomForLoadedScenes(Scene& /*loaded*/, LoadSceneMode /*mo
   const std::size_t ids = proxies_.capacity();
   freeProxies_.reserve(ids);
   newStatics_.reserve(ids);
+  moving_.reserve(ids);
   grid_.Reserve(ids, layers);
   // A touching pair is listed once, with a body's collider on its first side.
   const std::size_t contacts = std::min(std::min(bodyColliders, colliders) * colliders, kMostReservedContacts);
@@ -93,6 +94,7 @@ void PhysicsWorld::Register(Collider& collider) {
   AttachToNearestBody(collider);
   Proxy& proxy = proxies_[static_cast<std::size_t>(id)];
   proxy.collider = &collider;
+  proxy.serial = collider.serial_;
   proxy.shape = collider.WorldShape();
   grid_.Insert(id, collider.GameObject().Layer(), geometry::BoundsOf(proxy.shape), collider.body_ != nullptr);
   if (collider.body_ == nullptr) newStatics_.push_back(id);
@@ -143,6 +145,7 @@ void PhysicsWorld::AttachToNearestBody(Collider& collider) {
   for (const host::GameObject* object = &collider.GameObject(); object != nullptr; object = object->Parent()) {
     if (auto* body = object->GetComponent<Rigidbody>(); body != nullptr && body->slot_ >= 0) {
       collider.body_ = body;
+      proxies_[static_cast<std::size_t>(collider.proxy_)].body = body;
       body->colliders_.push_back(&collider);
       return;
     }
@@ -153,6 +156,7 @@ void PhysicsWorld::Detach(Collider& collider) {
   if (collider.body_ == nullptr) return;
   std::erase(collider.body_->colliders_, &collider);
   collider.body_ = nullptr;
+  proxies_[static_cast<std::size_t>(collider.proxy_)].body = nullptr;
 }
 
 void PhysicsWorld::Reattach(Collider& collider) {
@@ -185,18 +189,17 @@ bool PhysicsWorld::CastNearest(const geometry::Shape& moving, Vector3 direction,
                                Accept&& accept, Nearest& nearest) {
   bool improved = false;
   ForEachCandidate(SweptBounds(moving, direction, maxDistance), layers, [&](const Proxy& candidate) {
-    const Collider& other = *candidate.collider;
     // The cheap checks first: the shape cast costs the most.
-    if (!TakesPart(other) || !accept(other)) return;
+    if (!accept(candidate) || !TakesPart(*candidate.collider)) return;
     const float reach = nearest.proxy >= 0 ? nearest.distance : maxDistance;
     const auto distance = geometry::CastDistance(moving, direction, reach, candidate.shape);
     if (!distance) return;
     const bool closer = nearest.proxy < 0 || *distance < nearest.distance;
     // Equal distances go to the collider enabled first, so results do not depend on the grid's order.
     const bool tieWon = !closer && *distance == nearest.distance &&
-                        other.serial_ < proxies_[static_cast<std::size_t>(nearest.proxy)].collider->serial_;
+                        candidate.serial < proxies_[static_cast<std::size_t>(nearest.proxy)].serial;
     if (closer || tieWon) {
-      nearest = {other.proxy_, *distance};
+      nearest = {candidate.collider->proxy_, *distance};
       improved = true;
     }
   });
@@ -215,7 +218,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask layerMas
   SettleNewStatics();
   const geometry::Shape point = geometry::RoundShape{ray.origin, ray.origin, 0.0f};
   Nearest nearest;
-  const auto any = [](const Collider&) { return true; };
+  const auto any = [](const Proxy&) { return true; };
   if (!CastNearest(point, ray.direction, maxDistance, layerMask, any, nearest)) return false;
   FillHit(nearest, point, ray.direction, hit);
   return true;
@@ -242,7 +245,7 @@ bool PhysicsWorld::Sweep(const Rigidbody& body, Vector3 direction, float distanc
     if (collider->IsTrigger() || collider->IsDestroyed()) continue;
     const geometry::Shape shape = collider->WorldShape();
     const LayerMask meets = settings_.CollisionMaskOf(collider->GameObject().Layer());
-    const auto another = [&](const Collider& other) { return other.body_ != &body; };
+    const auto another = [&](const Proxy& other) { return other.body != &body; };
     if (CastNearest(shape, unit, travel, meets, another, nearest)) striking = shape;
   }
   if (nearest.proxy < 0) return false;

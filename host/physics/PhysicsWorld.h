@@ -62,8 +62,12 @@ class PhysicsWorld {
   friend class Collider;
   friend class Rigidbody;
 
+  // What the contact step and the casts test of each candidate, kept beside its shape: reading the
+  // collider itself would cost a cache miss per candidate in a crowd.
   struct Proxy {
     Collider* collider = nullptr;
+    const Rigidbody* body = nullptr;
+    std::uint32_t serial = 0;
     geometry::Shape shape;
   };
   struct Nearest {
@@ -94,11 +98,12 @@ class PhysicsWorld {
   // objects), and for every contact they can form, so that a level in play allocates nothing.
   void MakeRoomForLoadedScenes(Scene& loaded, LoadSceneMode mode);
 
-  // Visits the proxy of each collider whose bounds overlap, triggers and destroyed ones included: callers test
-  // the cached shape first and TakesPart after, which reads the collider itself.
+  // Visits the proxy of each collider whose bounds overlap, triggers and destroyed ones included: TakesPart
+  // reads the collider itself.
   template <class Visit>
   void ForEachCandidate(const geometry::Bounds& bounds, LayerMask layers, Visit&& visit);
   static bool TakesPart(const Collider& collider) { return !collider.IsTrigger() && !collider.IsDestroyed(); }
+  // `accept` is given the candidate's proxy.
   template <class Accept>
   bool CastNearest(const geometry::Shape& moving, Vector3 direction, float maxDistance, LayerMask layers,
                    Accept&& accept, Nearest& nearest);
@@ -118,6 +123,8 @@ class PhysicsWorld {
   // Static colliders enabled since the last step or query, read once more in case they were just placed.
   std::vector<int> newStatics_;
   std::vector<Rigidbody*> bodies_;
+  // The proxies of the body colliders that take part in this step's contacts.
+  std::vector<int> moving_;
   std::uint32_t lastSerial_ = 0;
   std::vector<Collider*> scratch_;
   std::vector<Touch> touching_;
