@@ -79,6 +79,32 @@ TEST_F(CollisionEnterTest, ChildCollidersOfABodyAreHeardOnTheirObjectAndOnTheBod
   EXPECT_THAT(Step(), ElementsAre("Arm met Post", "Root met Post", "Post met Arm"));
 }
 
+// A collider that changes bodies is tested as part of its new one, in both directions.
+TEST_F(CollisionEnterTest, AChildColliderGivenABodyOfItsOwnMeetsItsFormerBody) {
+  host::GameObject& root = Object("Root", {0, 0, 0});
+  root.AddComponent<host::physics::Rigidbody>();
+  root.AddComponent<host::physics::SphereCollider>().SetRadius(0.5f);
+  host::GameObject& arm = root.CreateChild("Arm");
+  arm.Transform().SetLocalPosition({0.8f, 0, 0});
+  arm.AddComponent<host::physics::SphereCollider>().SetRadius(0.5f);
+  Listen(arm.Transform());
+  EXPECT_THAT(Step(), IsEmpty()) << "one body's colliders never meet each other";
+  host::physics::Rigidbody& armBody = arm.AddComponent<host::physics::Rigidbody>();
+  EXPECT_THAT(Step(), ElementsAre("Arm met Root"));
+  armBody.SetEnabled(false);
+  EXPECT_THAT(Step(), IsEmpty()) << "back with the root's body, the contact ended";
+  armBody.SetEnabled(true);
+  EXPECT_THAT(Step(), ElementsAre("Arm met Root"));
+}
+
+// Left by its body, a collider is static: a body added after it still meets it.
+TEST_F(CollisionEnterTest, ACollidersFormerBodyLeavesItAStaticThatLaterBodiesMeet) {
+  host::physics::Rigidbody& crate = Ball("Crate", {0, 0, 0}, 0.5f);
+  crate.SetEnabled(false);
+  Listen(Ball("Ball", {0.8f, 0, 0}, 0.5f));
+  EXPECT_THAT(Step(), ElementsAre("Ball met Crate"));
+}
+
 TEST_F(CollisionEnterTest, TwoBodiesTouchingEachHearItOnce) {
   Listen(Ball("A", {0, 0, 0}, 0.5f));
   Listen(Ball("B", {0.8f, 0, 0}, 0.5f));
