@@ -17,6 +17,12 @@ constexpr int kNone = -1;
 // Cell coordinates are clamped here, far beyond any level, so that cell counts stay within 64 bits.
 constexpr int kCellLimit = 1 << 16;
 
+// Exactly: the queries test the filed bounds, and Vector3's == allows for rounding.
+bool SameBounds(const geometry::Bounds& a, const geometry::Bounds& b) {
+  return a.min.x == b.min.x && a.min.y == b.min.y && a.min.z == b.min.z && a.max.x == b.max.x &&
+         a.max.y == b.max.y && a.max.z == b.max.z;
+}
+
 bool IsFinite(const geometry::Bounds& bounds) {
   return std::isfinite(bounds.min.x) && std::isfinite(bounds.min.y) && std::isfinite(bounds.min.z) &&
          std::isfinite(bounds.max.x) && std::isfinite(bounds.max.y) && std::isfinite(bounds.max.z);
@@ -94,6 +100,9 @@ void SpatialHashGrid::Insert(int id, const geometry::Bounds& bounds, bool moving
 
 void SpatialHashGrid::Update(int id, const geometry::Bounds& bounds) {
   Entry& entry = EntryAt(id);
+  // A body standing still (most of a crowd, most of the time) is filed where it was: its nodes
+  // are left unread.
+  if (entry.moving && SameBounds(bounds, entry.bounds)) return;
   const CellRange cells = CellsOf(bounds);
   if (cells == entry.cells && entry.moving) {
     entry.bounds = bounds;
