@@ -242,7 +242,7 @@ bool PhysicsWorld::Sweep(const Rigidbody& body, Vector3 direction, float distanc
   Nearest nearest;
   geometry::Shape striking;
   for (const Collider* collider : body.colliders_) {
-    if (collider->IsTrigger() || collider->IsDestroyed()) continue;
+    if (!TakesPart(*collider)) continue;
     const geometry::Shape shape = collider->WorldShape();
     const LayerMask meets = settings_.CollisionMaskOf(collider->GameObject().Layer());
     const auto another = [&](const Proxy& other) { return other.body != &body; };

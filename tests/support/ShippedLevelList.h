@@ -1,13 +1,15 @@
 #pragma once
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "host/content/FileSource.h"
 
 namespace test {
 
@@ -19,14 +21,12 @@ struct ShippedLevel {
   int lanes;
 };
 
-// Read whole through the stream buffer: test code is compiled without optimisation, and a read
-// character by character cost each test process a tenth of a second.
+// Through the game's own file reading, compiled optimised: the test code is not, and reading
+// character by character there cost each test process a tenth of a second.
 inline std::string ReadShippedText(const std::string& path) {
-  std::ifstream file(std::string(LANETHROW_CONTENT_DIR) + "/" + path + ".json");
-  if (!file) throw std::runtime_error("no shipped content file " + path);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return std::move(text).str();
+  std::optional<std::string> text = host::content::FolderSource(LANETHROW_CONTENT_DIR).Read(path + ".json");
+  if (!text) throw std::runtime_error("no shipped content file " + path);
+  return std::move(*text);
 }
 
 inline nlohmann::json ReadShippedContent(const std::string& path) { return nlohmann::json::parse(ReadShippedText(path)); }
