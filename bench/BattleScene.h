@@ -10,7 +10,7 @@
 
 namespace bench {
 
-// The first lane's distance ahead of the player; lanes are two units apart.
+// The first lane's distance ahead of the player, at the least; lanes are two units apart.
 constexpr float kFirstLaneAhead = 10.0f;
 // An enemy's throw: seconds from its decision to the release, and from the release to its next wait.
 constexpr float kWindUp = 0.3f;
@@ -26,10 +26,15 @@ inline float MakeEndlessBattle(host::content::MemorySource& files, int lanes, in
   nlohmann::json scene = nlohmann::json::parse(*files.Read("scenes/Battle.json"));
   const nlohmann::json ball = nlohmann::json::parse(*files.Read("templates/EnemyBall.json"));
   const float ballSpeed = ball["template"]["components"][0]["flightSpeed"].get<float>();
-  // A throw's arc is as long as its whole way, but its forward speed is fixed: a throw from far
-  // aside passes the player high and comes down this far aside of it, which the ground must reach.
+  // A throw's forward speed is fixed and its sideways speed is that times aside / ahead: a grid far
+  // wider than it stands off would have its outer throws cross the field many times faster than any
+  // level's, so the work of a throw would grow with the crowd. It stands at least as far off as it
+  // reaches aside.
   const auto farthestAside = static_cast<float>(cells - 1);
-  const float farthestMiss = farthestAside * std::hypot(farthestAside, kFirstLaneAhead) / kFirstLaneAhead;
+  const float firstLaneAhead = std::max(kFirstLaneAhead, farthestAside);
+  // A throw's arc is as long as its whole way: a throw from far aside passes the player high and
+  // comes down this far aside of it, which the ground must reach.
+  const float farthestMiss = farthestAside * std::hypot(farthestAside, firstLaneAhead) / firstLaneAhead;
   nlohmann::json& objects = scene["scene"];
   nlohmann::json enemy;
   for (auto object = objects.begin(); object != objects.end();) {
@@ -40,6 +45,7 @@ inline float MakeEndlessBattle(host::content::MemorySource& files, int lanes, in
     }
     for (nlohmann::json& component : (*object)["components"]) {
       if (component["$type"] == "EnemyLaneDefiner") {
+        (*object)["transform"]["position"] = {0, 0, firstLaneAhead};
         component["lanesCount"] = lanes;
         component["cellsInLane"] = cells;
         component["halfWidth"] = cells - 1;
@@ -60,7 +66,7 @@ inline float MakeEndlessBattle(host::content::MemorySource& files, int lanes, in
       if (cell == lane % cells) continue;
       enemy["name"] = "Enemy " + std::to_string(lane) + "-" + std::to_string(cell);
       const auto aside = static_cast<float>(-(cells - 1) + 2 * cell);
-      const float ahead = kFirstLaneAhead + 2.0f * static_cast<float>(lane);
+      const float ahead = firstLaneAhead + 2.0f * static_cast<float>(lane);
       enemy["transform"]["position"] = {aside, 0, ahead};
       // Its throw flies as long as its way to the player is; a turn of about as long (the wait, the
       // wind-up and the follow-through) keeps one in the air, however far it stands.
@@ -76,10 +82,15 @@ inline float MakeEndlessBattle(host::content::MemorySource& files, int lanes, in
     }
   }
   files.Set("scenes/Battle.json", scene.dump());
-  // Pools sized at load for the crowd, as a level's designer sizes them for its own.
-  nlohmann::json enemyBalls = nlohmann::json::parse(*files.Read("pool/EnemyBall.json"));
-  enemyBalls["initCount"] = 3 * enemies / 2 + 8;
-  files.Set("pool/EnemyBall.json", enemyBalls.dump());
+  // Pools sized at load for the crowd, as a level's designer sizes them for its own; the player's
+  // unit throws once a second, none of its throws flying longer than the enemies' longest.
+  const auto sizePool = [&files](const std::string& path, int count) {
+    nlohmann::json pool = nlohmann::json::parse(*files.Read(path));
+    pool["initCount"] = count;
+    files.Set(path, pool.dump());
+  };
+  sizePool("pool/EnemyBall.json", 3 * enemies / 2 + 8);
+  sizePool("pool/PlayerBall.json", static_cast<int>(std::ceil(longestFlight)) + 4);
   return longestFlight;
 }
 
