@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Writes docs/performance.md: each benchmark's time on this machine (the fastest of five runs: on a
-# shared machine the others' work only ever adds time),
+# Writes docs/performance.md: each benchmark's time on this machine (the fastest of five runs of the
+# whole set, one after another: on a shared machine the others' work only ever adds time, and comes in
+# spells that five runs of one benchmark in a row can all fall into),
 # its allocation counters, and where the game sets one, its goal and how far it is from it.
 # Run through `make perf-report`, which builds the benchmarks first.
 set -euo pipefail
@@ -10,19 +11,20 @@ bench=build/release/lanethrow_bench
 [ -x "$bench" ] || { echo "$bench is missing: make build first" >&2; exit 1; }
 # The window benchmarks need a display; without one, SDL's offscreen driver stands in.
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"; fi
-command=("$bench" --benchmark_format=json --benchmark_repetitions=5)
-json=$(mktemp)
-trap 'rm -f "$json"' EXIT
-"${command[@]}" > "$json"
+command=("$bench" --benchmark_format=json)
+runs=$(mktemp -d)
+trap 'rm -rf "$runs"' EXIT
+for run in 1 2 3 4 5; do "${command[@]}" > "$runs/$run.json"; done
 
-python3 - "$json" "${command[*]}" > docs/performance.md <<'PY'
+python3 - "${command[*]}" "$runs"/*.json > docs/performance.md <<'PY'
 import json
 import sys
 
-report = json.load(open(sys.argv[1]))
-command = sys.argv[2]
+command = sys.argv[1]
+reports = [json.load(open(path)) for path in sys.argv[2:]]
+report = reports[0]
 fastest = {}
-for run in report["benchmarks"]:
+for run in (run for each in reports for run in each["benchmarks"]):
     if run.get("run_type") != "iteration":
         continue
     name = run["run_name"]
@@ -65,7 +67,7 @@ print()
 print(f"Machine: {context.get('num_cpus')} processors at {context.get('mhz_per_cpu')} MHz, the release "
       f"preset's build; measured {context.get('date')}.")
 print()
-print(f"Command: `{command}` (the fastest of the five runs).")
+print(f"Command: `{command}`, five times over (the fastest of the five runs).")
 print()
 print("| benchmark | time (µs) | allocs | allocs_warmup | in flight | draw calls | goal | of the goal |")
 print("|---|---:|---:|---:|---:|---:|---|---:|")
