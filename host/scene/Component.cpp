@@ -15,12 +15,12 @@ const std::string& Component::Name() const { return gameObject_->Name(); }
 
 void Component::SetName(std::string name) { gameObject_->SetName(std::move(name)); }
 
-host::Transform& Component::Transform() const { return gameObject_->Transform(); }
 
 host::Engine& Component::Engine() const { return gameObject_->Engine(); }
 
 void Component::Attach(host::GameObject& owner, int instanceId) {
   gameObject_ = &owner;
+  transform_ = owner.transform_;
   SetInstanceId(instanceId);
 }
 

@@ -27,7 +27,7 @@ class Component : public Object {
   // A component is named after its object.
   const std::string& Name() const override;
   void SetName(std::string name) override;
-  host::Transform& Transform() const;
+  host::Transform& Transform() const { return *transform_; }
   host::Engine& Engine() const;
 
   bool Enabled() const { return enabled_; }
@@ -95,6 +95,9 @@ class Component : public Object {
   void RunInject(DiContainer& container);
 
   host::GameObject* gameObject_ = nullptr;
+  // Kept here: physics and animation read it for thousands of components a frame, and going
+  // through the object costs a cache miss each.
+  host::Transform* transform_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;
   bool liveEnabled_ = false;

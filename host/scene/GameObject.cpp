@@ -23,6 +23,8 @@ GameObject::GameObject(host::Engine& engine, std::string name)
     : Object(std::move(name)), engine_(engine), subtreeVersion_(NextSubtreeVersion()) {
   SetInstanceId(engine_.NextInstanceId());
   transform_ = &AddComponent<host::Transform>();
+  // The transform is attached before the object has one to hand it.
+  transform_->transform_ = transform_;
 }
 
 GameObject::~GameObject() {
@@ -116,8 +118,13 @@ GameObject& GameObject::AdoptChild(std::unique_ptr<GameObject> child, bool world
   return adopted;
 }
 
-void GameObject::PlaceUnder(GameObject* parent, host::Scene* scene, std::unique_ptr<GameObject> self) {
+void GameObject::LinkParent(GameObject* parent) {
   parent_ = parent;
+  transform_->parent_ = parent != nullptr ? parent->transform_ : nullptr;
+}
+
+void GameObject::PlaceUnder(GameObject* parent, host::Scene* scene, std::unique_ptr<GameObject> self) {
+  LinkParent(parent);
   if (parent != nullptr) {
     parent->children_.push_back(std::move(self));
   } else {
@@ -132,7 +139,7 @@ std::unique_ptr<GameObject> GameObject::ReleaseChild(GameObject& child) {
   if (it == children_.end()) return nullptr;
   std::unique_ptr<GameObject> released = std::move(*it);
   children_.erase(it);
-  released->parent_ = nullptr;
+  released->LinkParent(nullptr);
   return released;
 }
 

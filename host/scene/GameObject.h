@@ -95,6 +95,8 @@ class GameObject final : public Object {
   std::unique_ptr<GameObject> ReleaseChild(GameObject& child);
   std::unique_ptr<GameObject> ReleaseFromOwner();
   void PlaceUnder(GameObject* parent, host::Scene* scene, std::unique_ptr<GameObject> self);
+  // The transform keeps its parent's too, so that world placements need not go through the objects.
+  void LinkParent(GameObject* parent);
   void SetSceneRecursive(host::Scene* scene);
   // Recomputes active-in-hierarchy for this subtree, then runs the hooks the change calls for.
   void RefreshActive();

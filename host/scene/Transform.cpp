@@ -14,11 +14,6 @@ Vector3 DivideScale(Vector3 value, Vector3 by) {
 }
 }  // namespace
 
-Transform* Transform::Parent() const {
-  host::GameObject* parent = GameObject().Parent();
-  return parent != nullptr ? &parent->Transform() : nullptr;
-}
-
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   GameObject().SetParent(parent != nullptr ? &parent->GameObject() : nullptr, worldPositionStays);
 }

@@ -61,7 +61,7 @@ class Transform final : public Component {
   WorldPlacement GetWorldPlacement() const;
   void SetWorldPlacement(const WorldPlacement& placement);
 
-  Transform* Parent() const;
+  Transform* Parent() const { return parent_; }
   void SetParent(Transform* parent, bool worldPositionStays = true);
   std::size_t ChildCount() const;
   Transform& GetChild(std::size_t index) const;
@@ -70,6 +70,9 @@ class Transform final : public Component {
   bool TakesFrameSteps() const override { return false; }
 
  private:
+  friend class GameObject;
+
+  Transform* parent_ = nullptr;
   Vector3 localPosition_ = Vector3::Zero();
   Quaternion localRotation_ = Quaternion::Identity();
   Vector3 localScale_ = Vector3::One();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "host/math/Quaternion.h"
 #include "host/scene/GameObject.h"
@@ -49,5 +50,35 @@ TEST_P(TransformPlacementTest, AChainsPlacementIsItsPositionRotationAndScaleToTh
 
 // A root alone, a short chain, and chains at and past the depth the walk keeps on its stack.
 INSTANTIATE_TEST_SUITE_P(Depths, TransformPlacementTest, ::testing::Values(0, 1, 4, 32, 33, 40));
+
+// The transform keeps its own link to its parent's: every way of moving an object must keep it in
+// step, or world placements would follow the old parent.
+TEST(TransformParentTest, AnObjectsWorldPositionFollowsItsParentThroughEveryMove) {
+  test::TestEngine fixture;
+  host::Scene& scene = fixture.engine.Scenes().CreateScene("scenes/Parents");
+  host::GameObject& left = scene.CreateGameObject("Left");
+  left.Transform().SetLocalPosition({-10.0f, 0.0f, 0.0f});
+  host::GameObject& right = scene.CreateGameObject("Right");
+  right.Transform().SetLocalPosition({10.0f, 0.0f, 0.0f});
+  host::GameObject& child = left.CreateChild("Child");
+  child.Transform().SetLocalPosition({1.0f, 2.0f, 3.0f});
+  const auto expectUnder = [&](const host::GameObject* parent, host::Vector3 position, const char* move) {
+    EXPECT_EQ(child.Transform().Parent(), parent != nullptr ? &parent->Transform() : nullptr) << move;
+    EXPECT_EQ(child.Transform().Position(), position) << move;
+  };
+  expectUnder(&left, {-9.0f, 2.0f, 3.0f}, "created under the left one");
+
+  child.SetParent(&right, false);
+  expectUnder(&right, {11.0f, 2.0f, 3.0f}, "moved to the right one");
+
+  child.SetParent(nullptr, false);
+  expectUnder(nullptr, {1.0f, 2.0f, 3.0f}, "moved to the root");
+
+  host::GameObject& adopted =
+      left.AdoptChild(std::make_unique<host::GameObject>(fixture.engine, "Detached"), false);
+  adopted.Transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+  EXPECT_EQ(adopted.Transform().Parent(), &left.Transform());
+  EXPECT_EQ(adopted.Transform().Position(), host::Vector3(-10.0f, 1.0f, 0.0f));
+}
 
 }  // namespace
