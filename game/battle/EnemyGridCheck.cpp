@@ -89,10 +89,15 @@ void CheckScene(const host::content::Blueprint& scene, const std::string& file,
 
 }  // namespace
 
-void CheckEnemyGrids(host::content::AssetDatabase& assets, std::vector<host::content::ContentError>& errors) {
+void CheckEnemyGrids(host::content::AssetDatabase& assets, const host::content::TypeRegistry::CheckedScenes& checked,
+                     std::vector<host::content::ContentError>& errors) {
   for (const std::string& file : assets.Source().List(host::content::kSceneFolder)) {
     const auto path = host::content::ContentPathOfFile(file);
     if (!path || !host::content::IsInSceneFolder(*path)) continue;
+    if (const auto found = checked.find(file); found != checked.end()) {
+      CheckScene(*found->second, file, errors);
+      continue;
+    }
     host::content::LoadSession session(assets);
     const std::unique_ptr<host::content::Blueprint> scene = session.CheckScene(*path);
     // A scene with errors of its own is reported by its own check.

@@ -22,5 +22,8 @@ void RegisterEconomyTypes(host::content::TypeRegistry& registry) {
   ResourceLocalFieldText::RegisterType(registry);
   ProjectileChangeButton::RegisterType(registry);
   RegisterShopTypes(registry);
-  registry.AddProjectCheck(&CheckProjectileResources);
+  registry.AddProjectCheck([](host::content::AssetDatabase& assets, const host::content::TypeRegistry::CheckedScenes&,
+                              std::vector<host::content::ContentError>& errors) {
+    CheckProjectileResources(assets, errors);
+  });
 }

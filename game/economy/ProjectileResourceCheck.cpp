@@ -37,8 +37,12 @@ std::vector<std::string> PooledKinds(host::content::AssetDatabase& assets, std::
 }
 
 bool IsProjectileResourceFile(const host::content::AssetDatabase& assets, const std::string& file) {
+  const std::string text = assets.Source().Read(file).value_or("");
+  // A file that does not name the type is none; parsing every file of the content only to find
+  // out took a quarter of the game's start.
+  if (text.find("ProjectileResourceData") == std::string::npos) return false;
   std::vector<host::content::ContentError> ignored;
-  const auto document = host::content::ParseContentFile(assets.Source().Read(file).value_or(""), file, ignored);
+  const auto document = host::content::ParseContentFile(text, file, ignored);
   return document != nullptr && document->is_object() && document->value("$type", "") == "ProjectileResourceData";
 }
 

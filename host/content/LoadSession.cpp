@@ -76,9 +76,10 @@ std::unique_ptr<Blueprint> LoadSession::CheckScene(std::string_view path) {
 bool LoadSession::Finish() {
   while (!unchecked_.empty() || !scenesToFollow_.empty()) {
     if (unchecked_.empty()) {
-      const std::unique_ptr<Blueprint> scene = std::move(scenesToFollow_.front());
+      std::unique_ptr<Blueprint> scene = std::move(scenesToFollow_.front());
       scenesToFollow_.pop_front();
       CheckSceneBlueprint(*scene);
+      followed_.push_back(std::move(scene));
       continue;
     }
     Pending* next = unchecked_.front();
@@ -88,6 +89,8 @@ bool LoadSession::Finish() {
   if (errors_.empty() && Commit()) return true;
   byPath_.clear();
   pending_.clear();
+  // What they place went with the load.
+  followed_.clear();
   return false;
 }
 

@@ -43,6 +43,8 @@ class LoadSession final : public AssetLookup {
   // From now on the scenes that scene paths name are checked as well, with all they use, as far
   // as this load reaches: what the database already holds was checked when it was loaded.
   void FollowScenePaths() { followScenes_ = true; }
+  // The scenes checked by following scene paths, after a Finish without errors.
+  std::vector<std::unique_ptr<Blueprint>> TakeFollowedScenes() { return std::move(followed_); }
   // Checks what is still unchecked; keeps the new assets when there was no error.
   bool Finish();
   const std::vector<ContentError>& Errors() const { return errors_; }
@@ -78,6 +80,7 @@ class LoadSession final : public AssetLookup {
   bool followScenes_ = false;
   std::set<std::string, std::less<>> knownScenes_;  // checked, or found to be scenes
   std::deque<std::unique_ptr<Blueprint>> scenesToFollow_;
+  std::vector<std::unique_ptr<Blueprint>> followed_;
   std::vector<ContentError> errors_;
 };
 

@@ -2,10 +2,12 @@
 
 #include "host/Engine.h"
 #include "host/content/AssetDatabase.h"
+#include "host/content/Blueprint.h"
 #include "host/content/LoadSession.h"
 #include "host/content/ProjectSettings.h"
 #include "host/content/SceneFiles.h"
 #include "host/content/Template.h"
+#include "host/content/TypeRegistry.h"
 #include "host/di/ProjectContext.h"
 
 namespace host::content {
@@ -21,10 +23,19 @@ std::vector<ContentError> CheckProject(AssetDatabase& assets) {
   if (std::vector<ContentError> faults = settings->LayerFaults(); !faults.empty()) return faults;
   LoadSession scenes(assets);
   scenes.FollowScenePaths();
-  scenes.CheckScene(settings->StartScene());
+  std::unique_ptr<Blueprint> start = scenes.CheckScene(settings->StartScene());
   if (!scenes.Finish()) return scenes.Errors();
+  TypeRegistry::CheckedScenes checked;
+  for (std::unique_ptr<Blueprint>& scene : scenes.TakeFollowedScenes()) {
+    std::string file = scene->file;
+    checked.emplace(std::move(file), std::move(scene));
+  }
+  if (start != nullptr) {
+    std::string file = start->file;
+    checked.emplace(std::move(file), std::move(start));
+  }
   std::vector<ContentError> errors;
-  for (const TypeRegistry::ProjectCheck& check : assets.Types().ProjectChecks()) check(assets, errors);
+  for (const TypeRegistry::ProjectCheck& check : assets.Types().ProjectChecks()) check(assets, checked, errors);
   return errors;
 }
 

@@ -23,6 +23,7 @@ namespace host::content {
 template <class T>
 class TypeBuilder;
 class AssetDatabase;
+struct Blueprint;
 
 // The table of component, asset and record types that files can name, and of their
 // designer-set fields. One table serves loading, TypeByName, validation and dumps.
@@ -83,10 +84,14 @@ class TypeRegistry {
   // The registered name of a type, or its C++ name when it is not registered.
   std::string NameOf(std::type_index type) const;
 
+  // The scenes the project's start has checked, by file, each with all it places.
+  using CheckedScenes = std::map<std::string, std::unique_ptr<Blueprint>, std::less<>>;
   // A rule of the whole project that no file can be checked for on its own, such as what one
   // asset must find in another. Runs once every file and the project's start are sound, so it
-  // may load any asset; it adds the faults it finds.
-  using ProjectCheck = std::function<void(AssetDatabase& assets, std::vector<ContentError>& errors)>;
+  // may load any asset; it adds the faults it finds. It is handed the scenes the start checked:
+  // checking them again would double the time the game takes to start.
+  using ProjectCheck =
+      std::function<void(AssetDatabase& assets, const CheckedScenes& scenes, std::vector<ContentError>& errors)>;
   void AddProjectCheck(ProjectCheck check) { projectChecks_.push_back(std::move(check)); }
   const std::vector<ProjectCheck>& ProjectChecks() const { return projectChecks_; }
 

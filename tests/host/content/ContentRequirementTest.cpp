@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "ContentTestSupport.h"
+#include "host/content/Blueprint.h"
 #include "host/content/ProjectStart.h"
+#include "host/content/TypeRegistry.h"
 #include "host/content/Validator.h"
 #include "support/ContentErrorLines.h"
 
@@ -160,6 +162,32 @@ TEST(ProjectCheckTest, FollowsTheScenePathsTheStartSceneLeadsToAndChecksEachScen
     EXPECT_THAT(test::ContentErrorLines(error.Errors()), ElementsAre(fault));
   }
   EXPECT_EQ(fixture.engine.Scenes().SceneCount(), 0u);
+}
+
+// The rules of the whole project read the scenes the start checked instead of checking each again:
+// they are handed every scene the start leads to, checked, and only those.
+TEST(ProjectCheckTest, HandsItsRulesTheScenesTheStartLeadsTo) {
+  test::ContentEngine fixture;
+  fixture.AddFile("ProjectSettings", R"({"$type": "host::ProjectSettings", "startScene": "scenes/Start"})");
+  fixture.AddFile("scenes/Start", R"({"scene": [
+    {"$id": "a", "components": [{"$type": "test::Anchor", "target": {"$ref": "a"}, "stage": "levels/One"}]}]})");
+  fixture.AddFile("items/Bomb", R"({"$type": "test::Item"})");
+  fixture.AddFile("levels/One", StageWith(R"(, "gate": {"scene": "scenes/Level"})" + kGoodItems));
+  fixture.AddFile("scenes/Level", R"({"scene": [{"name": "Gate"}]})");
+  fixture.AddFile("scenes/Apart", R"({"scene": []})");
+  std::vector<std::string> handed;
+  fixture.engine.Service<host::content::TypeRegistry>().AddProjectCheck(
+      [&handed](host::content::AssetDatabase&, const host::content::TypeRegistry::CheckedScenes& scenes,
+                std::vector<host::content::ContentError>&) {
+        for (const auto& [file, scene] : scenes) {
+          handed.push_back(file);
+          EXPECT_EQ(scene->file, file);
+          EXPECT_TRUE(scene->document != nullptr) << file;
+        }
+      });
+
+  EXPECT_THAT(host::content::CheckProject(fixture.Assets()), ElementsAre());
+  EXPECT_THAT(handed, ElementsAre("scenes/Level.json", "scenes/Start.json"));
 }
 
 }  // namespace

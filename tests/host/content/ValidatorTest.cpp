@@ -52,7 +52,8 @@ class ProjectRuleTest : public ::testing::Test {
   ProjectRuleTest() {
     fixture.AddFile("ProjectSettings", R"({"$type": "host::ProjectSettings", "startScene": "scenes/Start"})");
     fixture.engine.Service<host::content::TypeRegistry>().AddProjectCheck(
-        [this](host::content::AssetDatabase&, std::vector<host::content::ContentError>& errors) {
+        [this](host::content::AssetDatabase&, const host::content::TypeRegistry::CheckedScenes&,
+               std::vector<host::content::ContentError>& errors) {
           ++runs;
           errors.push_back({"items/Bomb.json", "$.title", "no shop sells it"});
         });
