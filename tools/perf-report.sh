@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes docs/performance.md: each benchmark's time on this machine (the fastest of five runs of the
-# whole set, one after another: on a shared machine the others' work only ever adds time, and comes in
-# spells that five runs of one benchmark in a row can all fall into),
+# whole set, one after another, each benchmark in its own process: on a shared machine the others'
+# work only ever adds time, and comes in spells that five runs of one benchmark in a row can all fall
+# into),
 # its allocation counters, and where the game sets one, its goal and how far it is from it.
 # Run through `make perf-report`, which builds the benchmarks first.
 set -euo pipefail
@@ -14,7 +15,15 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then export SDL_VIDEODRIVER="${SDL
 command=("$bench" --benchmark_format=json)
 runs=$(mktemp -d)
 trap 'rm -rf "$runs"' EXIT
-for run in 1 2 3 4 5; do "${command[@]}" > "$runs/$run.json"; done
+# Each benchmark in a process of its own: after another one's crowd has come and gone, a crowd's
+# objects are scattered over the freed heap, and the 2,000-enemy frame took up to twice as long
+# as in a fresh process, depending on what ran before it.
+mapfile -t names < <("$bench" --benchmark_list_tests=true)
+for run in 1 2 3 4 5; do
+  for index in "${!names[@]}"; do
+    "${command[@]}" --benchmark_filter="^${names[$index]}\$" > "$runs/$run-$(printf %03d "$index").json"
+  done
+done
 
 python3 - "${command[*]}" "$runs"/*.json > docs/performance.md <<'PY'
 import json
@@ -67,7 +76,8 @@ print()
 print(f"Machine: {context.get('num_cpus')} processors at {context.get('mhz_per_cpu')} MHz, the release "
       f"preset's build; measured {context.get('date')}.")
 print()
-print(f"Command: `{command}`, five times over (the fastest of the five runs).")
+print(f"Command: `{command} --benchmark_filter=^NAME$` for each benchmark in a process of its own, five times over")
+print("(the fastest of the five runs).")
 print()
 print("| benchmark | time (µs) | allocs | allocs_warmup | in flight | draw calls | goal | of the goal |")
 print("|---|---:|---:|---:|---:|---:|---|---:|")
