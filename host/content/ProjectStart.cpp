@@ -25,14 +25,12 @@ std::vector<ContentError> CheckProject(AssetDatabase& assets) {
   scenes.FollowScenePaths();
   std::unique_ptr<Blueprint> start = scenes.CheckScene(settings->StartScene());
   if (!scenes.Finish()) return scenes.Errors();
+  std::vector<std::unique_ptr<Blueprint>> reached = scenes.TakeFollowedScenes();
+  if (start != nullptr) reached.push_back(std::move(start));
   TypeRegistry::CheckedScenes checked;
-  for (std::unique_ptr<Blueprint>& scene : scenes.TakeFollowedScenes()) {
+  for (std::unique_ptr<Blueprint>& scene : reached) {
     std::string file = scene->file;
     checked.emplace(std::move(file), std::move(scene));
-  }
-  if (start != nullptr) {
-    std::string file = start->file;
-    checked.emplace(std::move(file), std::move(start));
   }
   std::vector<ContentError> errors;
   for (const TypeRegistry::ProjectCheck& check : assets.Types().ProjectChecks()) check(assets, checked, errors);

@@ -15,7 +15,6 @@ const std::string& Component::Name() const { return gameObject_->Name(); }
 
 void Component::SetName(std::string name) { gameObject_->SetName(std::move(name)); }
 
-
 host::Engine& Component::Engine() const { return gameObject_->Engine(); }
 
 void Component::Attach(host::GameObject& owner, int instanceId) {
