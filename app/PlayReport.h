@@ -18,7 +18,7 @@ class ShooterBase;
 namespace HealthSystemLogic {
 class HealthSystem;
 }
-struct HealthAffectInfo;
+class HealthAffectInfo;
 
 // With --play-report: after each level that ends, one line of what the play gave (the line the
 // balance simulator reads from its worker processes): the result, the frames from the level's

@@ -213,7 +213,7 @@ TEST_F(GridReservationTest, ACellWhoseMoverWasDestroyedCountsAsFree) {
   grid.MoveReservation(MakeMover("Stays"), {0, 1});
   engine.Destroy(gone.GameObject());
   EXPECT_THAT(grid.FindFreeAdjacent({0, 0}), ElementsAre(Vector2Int{1, 0}));
-  EXPECT_FALSE(grid.Reserved()[Vector2Int(1, 0)].IsPresent());
+  EXPECT_FALSE(grid.Reserved()[(Vector2Int{1, 0})].IsPresent());
   engine.Tick();
   EXPECT_THAT(Holdings(grid), ElementsAre("Stays (0, 1)"));
 }

@@ -142,9 +142,9 @@ TEST(Array2DPseudoTest, AnIndexOutsideTheRowsOrARowIsAnIndexError) {
   Grid grid = MakeGrid({"ab", "cd"});
   EXPECT_THROW(grid(2, 0) = 'x', std::out_of_range);
   EXPECT_THROW(grid(0, 2) = 'x', std::out_of_range);
-  EXPECT_THROW(grid[host::Vector2Int(-1, 0)] = 'x', std::out_of_range);
-  EXPECT_THROW(grid[host::Vector2Int(0, -1)] = 'x', std::out_of_range);
-  EXPECT_EQ(grid[host::Vector2Int(1, 1)], 'd');
+  EXPECT_THROW(grid[(host::Vector2Int{-1, 0})] = 'x', std::out_of_range);
+  EXPECT_THROW(grid[(host::Vector2Int{0, -1})] = 'x', std::out_of_range);
+  EXPECT_EQ(grid[(host::Vector2Int{1, 1})], 'd');
   EXPECT_EQ(Layout(grid), (std::vector<std::string>{"ab", "cd"}));
 }
 

@@ -35,7 +35,7 @@ class CameraProjectionTest : public ::testing::TestWithParam<Placement> {
 
 TEST_P(CameraProjectionTest, WorldPointProjectedToTheScreenLiesOnTheRayCastBack) {
   const host::Transform& transform = camera->Transform();
-  for (const host::Vector3 local : {host::Vector3(0, 0, 5), host::Vector3(1.5f, -2, 12), host::Vector3(-3, 4, 40)}) {
+  for (const host::Vector3 local : {host::Vector3{0, 0, 5}, host::Vector3{1.5f, -2, 12}, host::Vector3{-3, 4, 40}}) {
     const host::Vector3 world = transform.Position() + transform.Rotation() * local;
     SCOPED_TRACE(world.ToString());
 

@@ -41,7 +41,7 @@ class ContentRoundTripTest : public ::testing::Test {
     EXPECT_EQ(chaser->eye.Get(), body.GetComponent<host::Camera>()) << "left out, it takes its own object's camera";
     EXPECT_FALSE(mover->eye) << "no camera on the root";
     EXPECT_EQ(chaser->rage, 2.0f);
-    EXPECT_EQ(body.Transform().LocalPosition(), host::Vector3(0, 1, 0));
+    EXPECT_EQ(body.Transform().LocalPosition(), (host::Vector3{0, 1, 0}));
     EXPECT_EQ(root.Tag(), "Enemy");
   }
 
@@ -58,7 +58,7 @@ TEST_F(ContentRoundTripTest, SceneFileBuildsEveryObjectWithItsValuesAndReference
   host::GameObject& right = Object("Enemy");  // a placement without a name keeps the template's
   ExpectSelfContained(left);
   ExpectSelfContained(right);
-  EXPECT_EQ(left.Transform().LocalPosition(), host::Vector3(-2, 0, 8));
+  EXPECT_EQ(left.Transform().LocalPosition(), (host::Vector3{-2, 0, 8}));
   EXPECT_EQ(left.GetComponent<Mover>()->speed, 4.0f);
   EXPECT_EQ(left.GetComponent<Mover>()->label, "enemy");
   EXPECT_EQ(right.GetComponent<Mover>()->speed, 9.0f) << "the placement's override";
@@ -69,8 +69,8 @@ TEST_F(ContentRoundTripTest, SceneFileBuildsEveryObjectWithItsValuesAndReference
   auto* mover = watcher.GetComponent<Mover>();
   EXPECT_EQ(mover->target.Get(), &right.Child(0).Transform()) << "an id inside a placed template";
   EXPECT_EQ(mover->partner.Get(), left.GetComponent<Mover>());
-  EXPECT_THAT(mover->waypoints, ::testing::ElementsAre(host::Vector3(0, 0, 0), host::Vector3(1, 2, 3)));
-  EXPECT_EQ(mover->tint, host::Color(1, 0, 0, 1));
+  EXPECT_THAT(mover->waypoints, ::testing::ElementsAre((host::Vector3{0, 0, 0}), (host::Vector3{1, 2, 3})));
+  EXPECT_EQ(mover->tint, (host::Color{1, 0, 0, 1}));
   EXPECT_EQ(mover->speed, 1.0f) << "a field the file leaves out keeps its constructor default";
 
   auto* camera = Object("Main Camera").GetComponent<host::Camera>();

@@ -78,7 +78,7 @@ TEST(TransformParentTest, AnObjectsWorldPositionFollowsItsParentThroughEveryMove
       left.AdoptChild(std::make_unique<host::GameObject>(fixture.engine, "Detached"), false);
   adopted.Transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
   EXPECT_EQ(adopted.Transform().Parent(), &left.Transform());
-  EXPECT_EQ(adopted.Transform().Position(), host::Vector3(-10.0f, 1.0f, 0.0f));
+  EXPECT_EQ(adopted.Transform().Position(), (host::Vector3{-10.0f, 1.0f, 0.0f}));
 }
 
 }  // namespace
