@@ -167,6 +167,7 @@ void SpatialHashGrid::Place(int id) {
   }
   placedCells_ += static_cast<std::size_t>(count);
   if (!entry.moving) {
+    ++listableStatics_;
     staticsStale_ = true;
     return;
   }
@@ -183,6 +184,13 @@ void SpatialHashGrid::ForEachStaticCell(Each&& each) {
 }
 
 void SpatialHashGrid::ListStatics() {
+  staticsStale_ = false;
+  // A pooled body's collider is filed as static for the moment before its body comes: a grid of
+  // moving entries only would otherwise rewrite its whole bucket table for it every frame.
+  if (listableStatics_ == 0) {
+    staticListed_.clear();
+    return;
+  }
   // Count into each bucket's slot, sum up to each bucket's end, then fill each bucket backwards from its end,
   // which leaves each slot at its bucket's start.
   const std::size_t bucketCount = movingBuckets_.size();
@@ -194,7 +202,6 @@ void SpatialHashGrid::ListStatics() {
   ForEachStaticCell([&](std::size_t bucket, int id) {
     staticListed_[static_cast<std::size_t>(--staticStarts_[bucket])] = {EntryAt(id).bounds, id};
   });
-  staticsStale_ = false;
 }
 
 void SpatialHashGrid::Unplace(int id) {
@@ -207,6 +214,7 @@ void SpatialHashGrid::Unplace(int id) {
   if (entry.moving) {
     UnlinkMoving(entry);
   } else {
+    --listableStatics_;
     staticsStale_ = true;
   }
 }
@@ -251,6 +259,7 @@ void SpatialHashGrid::Rebuild(std::size_t bucketCount) {
   freeNode_ = kNone;
   wide_.clear();
   placedCells_ = 0;
+  listableStatics_ = 0;
   // The static lists are laid out per bucket, so a new bucket count needs them again.
   staticsStale_ = true;
   for (std::size_t id = 0; id < entries_.size(); ++id) {

@@ -97,6 +97,7 @@ class SpatialHashGrid {
   std::vector<int> staticStarts_;
   std::vector<Listed> staticListed_;
   bool staticsStale_ = true;
+  std::size_t listableStatics_ = 0;  // live static entries that are not wide
   std::vector<int> movingBuckets_;  // the first node of each bucket's list
   std::vector<Node> nodes_;
   std::vector<Link> links_;
