@@ -11,7 +11,7 @@ class BoxCollider final : public Collider {
   void SetSize(Vector3 size);
 
  protected:
-  geometry::Shape ShapeAt(const WorldPlacement& placement, Vector3 worldCenter) const override;
+  LocalShape OwnShape() const override;
 
  private:
   Vector3 size_ = Vector3::One();

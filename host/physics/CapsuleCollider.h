@@ -20,7 +20,7 @@ class CapsuleCollider final : public Collider {
   void SetDirection(CapsuleDirection direction);
 
  protected:
-  geometry::Shape ShapeAt(const WorldPlacement& placement, Vector3 worldCenter) const override;
+  LocalShape OwnShape() const override;
 
  private:
   float radius_ = 0.5f;

@@ -25,9 +25,12 @@ void Collider::ShapeChanged() {
   if (proxy_ >= 0) Engine().Service<PhysicsWorld>().Refresh(*this);
 }
 
-geometry::Shape Collider::WorldShape() const {
-  const WorldPlacement placement = Transform().GetWorldPlacement();
-  return ShapeAt(placement, placement.position + placement.rotation * Vector3::Scale(placement.scale, center_));
+LocalShape Collider::ShapeInObject() const {
+  LocalShape shape = OwnShape();
+  shape.center = center_;
+  return shape;
 }
+
+geometry::Shape Collider::WorldShape() const { return ShapeInObject().PlacedAt(Transform().GetWorldPlacement()); }
 
 }  // namespace host::physics

@@ -3,12 +3,9 @@
 #include <cstdint>
 
 #include "host/math/Vector3.h"
+#include "host/physics/LocalShape.h"
 #include "host/physics/geometry/Shapes.h"
 #include "host/scene/Component.h"
-
-namespace host {
-struct WorldPlacement;
-}  // namespace host
 
 namespace host::physics {
 
@@ -41,11 +38,13 @@ class Collider : public host::Component {
   bool TakesFrameSteps() const override { return false; }
   // Derived colliders call this when their size changes.
   void ShapeChanged();
-  virtual geometry::Shape ShapeAt(const WorldPlacement& placement, Vector3 worldCenter) const = 0;
+  // Its shape about its centre: the kind and size of it, the centre left at zero.
+  virtual LocalShape OwnShape() const = 0;
 
  private:
   friend class PhysicsWorld;
 
+  LocalShape ShapeInObject() const;
   geometry::Shape WorldShape() const;
 
   Vector3 center_;

@@ -4,9 +4,9 @@
 #include "host/Engine.h"
 #include "host/physics/CollisionEvents.h"
 #include "host/physics/PhysicsWorld.h"
-#include "host/physics/Rigidbody.h"
 #include "host/physics/geometry/ClosestPoints.h"
 #include "host/physics/geometry/Overlap.h"
+#include "host/scene/Transform.h"
 
 namespace host::physics {
 
@@ -20,12 +20,10 @@ void PhysicsWorld::StepContacts() {
   SettleNewStatics();
   // Physics steps stand still with game time.
   if (engine_.Time().DeltaTime() <= 0.0f) return;
-  moving_.clear();
-  for (const Rigidbody* body : bodies_) {
-    for (Collider* collider : body->colliders_) {
-      Refresh(*collider);
-      if (TakesPart(*collider)) moving_.push_back(collider->proxy_);
-    }
+  for (const Follower& follower : followed_) {
+    Proxy& proxy = proxies_[static_cast<std::size_t>(follower.proxy)];
+    proxy.shape = follower.shape.PlacedAt(follower.transform->GetWorldPlacement());
+    grid_.Update(follower.proxy, geometry::BoundsOf(proxy.shape));
   }
   CollectTouches();
   FindBegun();
@@ -34,7 +32,8 @@ void PhysicsWorld::StepContacts() {
 
 void PhysicsWorld::CollectTouches() {
   touching_.clear();
-  for (const int id : moving_) {
+  for (const Follower& follower : followed_) {
+    const int id = follower.proxy;
     const Proxy& proxy = proxies_[static_cast<std::size_t>(id)];
     // Only the grids of the layers it meets: the others' crowds cost it nothing. The layer as the
     // grid files it: reading the game object's would cost a cache miss per collider in a crowd.
@@ -43,7 +42,11 @@ void PhysicsWorld::CollectTouches() {
       if (candidate.body == proxy.body) return;
       // A pair of bodies is taken from the side registered first.
       if (candidate.body != nullptr && candidate.serial < proxy.serial) return;
-      if (!geometry::Overlaps(proxy.shape, candidate.shape) || !TakesPart(*candidate.collider)) return;
+      // Whether they take part is read last, off the colliders themselves: few pairs get that far.
+      if (!geometry::Overlaps(proxy.shape, candidate.shape) || !TakesPart(*candidate.collider) ||
+          !TakesPart(*proxy.collider)) {
+        return;
+      }
       touching_.push_back({PairKey(proxy.serial, candidate.serial), id, candidate.collider->proxy_});
     });
   }

@@ -52,7 +52,6 @@ void PhysicsWorld::MakeRoomForLoadedScenes(Scene& /*loaded*/, LoadSceneMode /*mo
     body->colliders_.reserve(scratch_.size());
     bodyColliders += scratch_.size();
   }
-  bodies_.reserve(bodies.size());
   // Left holding every collider, scratch_ has room for those of any body.
   engine_.Scenes().FindObjectsOfType(scratch_, true);
   const std::size_t colliders = scratch_.size();
@@ -67,7 +66,7 @@ void PhysicsWorld::MakeRoomForLoadedScenes(Scene& /*loaded*/, LoadSceneMode /*mo
   const std::size_t ids = proxies_.capacity();
   freeProxies_.reserve(ids);
   newStatics_.reserve(ids);
-  moving_.reserve(ids);
+  followed_.reserve(ids);
   grid_.Reserve(ids, layers);
   // A touching pair is listed once, with a body's collider on its first side.
   const std::size_t contacts = std::min(std::min(bodyColliders, colliders) * colliders, kMostReservedContacts);
@@ -111,12 +110,12 @@ void PhysicsWorld::Unregister(Collider& collider) {
 void PhysicsWorld::Refresh(Collider& collider) {
   Proxy& proxy = proxies_[static_cast<std::size_t>(collider.proxy_)];
   proxy.shape = collider.WorldShape();
+  if (proxy.follower >= 0) followed_[static_cast<std::size_t>(proxy.follower)].shape = collider.ShapeInObject();
   grid_.Update(collider.proxy_, geometry::BoundsOf(proxy.shape));
 }
 
 void PhysicsWorld::Register(Rigidbody& body) {
-  body.slot_ = static_cast<int>(bodies_.size());
-  bodies_.push_back(&body);
+  body.registered_ = true;
   body.GameObject().GetComponentsInChildren(scratch_);
   for (Collider* collider : scratch_) {
     if (collider->proxy_ >= 0) Reattach(*collider);
@@ -124,11 +123,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
 }
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
-  Rigidbody* last = bodies_.back();
-  bodies_[static_cast<std::size_t>(body.slot_)] = last;
-  last->slot_ = body.slot_;
-  bodies_.pop_back();
-  body.slot_ = -1;
+  body.registered_ = false;
   scratch_.assign(body.colliders_.begin(), body.colliders_.end());
   for (Collider* collider : scratch_) {
     // One going with its body (the object deactivated or destroyed) leaves in its own step next:
@@ -143,9 +138,12 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
 
 void PhysicsWorld::AttachToNearestBody(Collider& collider) {
   for (const host::GameObject* object = &collider.GameObject(); object != nullptr; object = object->Parent()) {
-    if (auto* body = object->GetComponent<Rigidbody>(); body != nullptr && body->slot_ >= 0) {
+    if (auto* body = object->GetComponent<Rigidbody>(); body != nullptr && body->registered_) {
       collider.body_ = body;
-      proxies_[static_cast<std::size_t>(collider.proxy_)].body = body;
+      Proxy& proxy = proxies_[static_cast<std::size_t>(collider.proxy_)];
+      proxy.body = body;
+      proxy.follower = static_cast<int>(followed_.size());
+      followed_.push_back({collider.proxy_, &collider.Transform(), collider.ShapeInObject()});
       body->colliders_.push_back(&collider);
       return;
     }
@@ -156,7 +154,13 @@ void PhysicsWorld::Detach(Collider& collider) {
   if (collider.body_ == nullptr) return;
   std::erase(collider.body_->colliders_, &collider);
   collider.body_ = nullptr;
-  proxies_[static_cast<std::size_t>(collider.proxy_)].body = nullptr;
+  Proxy& proxy = proxies_[static_cast<std::size_t>(collider.proxy_)];
+  proxy.body = nullptr;
+  const Follower& last = followed_.back();
+  proxies_[static_cast<std::size_t>(last.proxy)].follower = proxy.follower;
+  followed_[static_cast<std::size_t>(proxy.follower)] = last;
+  followed_.pop_back();
+  proxy.follower = -1;
 }
 
 void PhysicsWorld::Reattach(Collider& collider) {

@@ -9,6 +9,7 @@
 #include "host/physics/Collider.h"
 #include "host/physics/LayerMask.h"
 #include "host/physics/LayeredGrid.h"
+#include "host/physics/LocalShape.h"
 #include "host/physics/PhysicsSettings.h"
 #include "host/physics/RaycastHit.h"
 #include "host/physics/geometry/Shapes.h"
@@ -16,6 +17,7 @@
 namespace host {
 class Engine;
 class Scene;
+class Transform;
 enum class LoadSceneMode;
 }  // namespace host
 
@@ -68,7 +70,15 @@ class PhysicsWorld {
     Collider* collider = nullptr;
     const Rigidbody* body = nullptr;
     std::uint32_t serial = 0;
+    int follower = -1;  // in followed_, of a rigid body's collider
     geometry::Shape shape;
+  };
+  // A rigid body's collider as the contact step follows it, in one array read straight through:
+  // following a crowd then reads each transform and nothing of its colliders and bodies.
+  struct Follower {
+    int proxy = -1;
+    const host::Transform* transform = nullptr;
+    LocalShape shape;
   };
   struct Nearest {
     int proxy = -1;
@@ -122,9 +132,7 @@ class PhysicsWorld {
   std::vector<int> freeProxies_;
   // Static colliders enabled since the last step or query, read once more in case they were just placed.
   std::vector<int> newStatics_;
-  std::vector<Rigidbody*> bodies_;
-  // The proxies of the body colliders that take part in this step's contacts.
-  std::vector<int> moving_;
+  std::vector<Follower> followed_;
   std::uint32_t lastSerial_ = 0;
   std::vector<Collider*> scratch_;
   std::vector<Touch> touching_;

@@ -12,7 +12,7 @@ bool Rigidbody::SweepTest(Vector3 direction, float distance, RaycastHit& hit) co
 void Rigidbody::OnEnable() { Engine().Service<PhysicsWorld>().Register(*this); }
 
 void Rigidbody::OnDisable() {
-  if (slot_ >= 0) Engine().Service<PhysicsWorld>().Unregister(*this);
+  if (registered_) Engine().Service<PhysicsWorld>().Unregister(*this);
 }
 
 }  // namespace host::physics

@@ -32,7 +32,7 @@ class Rigidbody final : public host::Component {
 
   // Kept in step by the world from the enable and disable hooks of colliders and rigid bodies.
   std::vector<Collider*> colliders_;
-  int slot_ = -1;
+  bool registered_ = false;
 };
 
 }  // namespace host::physics

@@ -1,8 +1,5 @@
 #include "host/physics/SphereCollider.h"
 
-#include "host/math/Mathf.h"
-#include "host/scene/Transform.h"
-
 namespace host::physics {
 
 void SphereCollider::SetRadius(float radius) {
@@ -10,10 +7,11 @@ void SphereCollider::SetRadius(float radius) {
   ShapeChanged();
 }
 
-geometry::Shape SphereCollider::ShapeAt(const WorldPlacement& placement, Vector3 worldCenter) const {
-  const Vector3 scale = placement.scale;
-  const float largest = Mathf::Max(Mathf::Abs(scale.x), Mathf::Max(Mathf::Abs(scale.y), Mathf::Abs(scale.z)));
-  return geometry::RoundShape{worldCenter, worldCenter, Mathf::Abs(radius_) * largest};
+LocalShape SphereCollider::OwnShape() const {
+  LocalShape shape;
+  shape.kind = LocalShape::Kind::Sphere;
+  shape.radius = radius_;
+  return shape;
 }
 
 }  // namespace host::physics

@@ -11,7 +11,7 @@ class SphereCollider final : public Collider {
   void SetRadius(float radius);
 
  protected:
-  geometry::Shape ShapeAt(const WorldPlacement& placement, Vector3 worldCenter) const override;
+  LocalShape OwnShape() const override;
 
  private:
   float radius_ = 0.5f;

@@ -124,6 +124,82 @@ TEST_F(CollisionEnterTest, TriggersAndLayersThatDoNotCollideBeginNoContact) {
   EXPECT_THAT(Step(), ElementsAre("Ball met Apart"));
 }
 
+// A trigger on a body reaches out to nothing, as a trigger standing still is reached by nothing.
+TEST_F(CollisionEnterTest, ABodysTriggerBeginsNoContact) {
+  host::physics::Rigidbody& ball = Ball("Ball", {0, 0, 0}, 0.5f);
+  Listen(ball);
+  ball.GetComponent<host::physics::SphereCollider>()->SetIsTrigger(true);
+  Listen(Sphere("Post", {0.9f, 0, 0}, 0.5f));
+  EXPECT_THAT(Step(), IsEmpty());
+  ball.GetComponent<host::physics::SphereCollider>()->SetIsTrigger(false);
+  EXPECT_THAT(Step(), ElementsAre("Ball met Post", "Post met Ball"));
+}
+
+struct ReshapeCase {
+  const char* name;
+  std::function<void(host::GameObject&)> make;
+  std::function<void(host::GameObject&)> reshape;
+  friend void PrintTo(const ReshapeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CollisionEnterReshapeTest : public CollisionEnterTest, public ::testing::WithParamInterface<ReshapeCase> {};
+
+// A body's collider resized or moved on its object reaches as far as its new shape does, in the very
+// next step: its object has not moved.
+TEST_P(CollisionEnterReshapeTest, ABodysColliderChangedInPlaceMeetsWhatItsNewShapeReaches) {
+  host::GameObject& body = Object("Body", {0, 0, 0});
+  body.AddComponent<host::physics::Rigidbody>();
+  GetParam().make(body);
+  Listen(body.Transform());
+  Listen(Sphere("Post", {2, 0, 0}, 0.5f));
+  EXPECT_THAT(Step(), IsEmpty());
+  GetParam().reshape(body);
+  EXPECT_THAT(Step(), ElementsAre("Body met Post", "Post met Body"));
+}
+
+template <class Shape>
+Shape& ShapeOf(host::GameObject& body) {
+  return *body.GetComponent<Shape>();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collision, CollisionEnterReshapeTest,
+    ::testing::Values(
+        ReshapeCase{"SphereGrown",
+                    [](host::GameObject& body) { body.AddComponent<host::physics::SphereCollider>().SetRadius(0.5f); },
+                    [](host::GameObject& body) { ShapeOf<host::physics::SphereCollider>(body).SetRadius(1.6f); }},
+        ReshapeCase{"SphereMovedOnItsObject",
+                    [](host::GameObject& body) { body.AddComponent<host::physics::SphereCollider>().SetRadius(0.5f); },
+                    [](host::GameObject& body) { ShapeOf<host::physics::SphereCollider>(body).SetCenter({1.2f, 0, 0}); }},
+        ReshapeCase{"BoxWidened",
+                    [](host::GameObject& body) { body.AddComponent<host::physics::BoxCollider>().SetSize({1, 1, 1}); },
+                    [](host::GameObject& body) { ShapeOf<host::physics::BoxCollider>(body).SetSize({3.2f, 1, 1}); }},
+        ReshapeCase{"CapsuleTurnedTowardsIt",
+                    [](host::GameObject& body) {
+                      auto& capsule = body.AddComponent<host::physics::CapsuleCollider>();
+                      capsule.SetRadius(0.5f);
+                      capsule.SetHeight(3.2f);
+                    },
+                    [](host::GameObject& body) {
+                      ShapeOf<host::physics::CapsuleCollider>(body).SetDirection(host::physics::CapsuleDirection::X);
+                    }}),
+    [](const ::testing::TestParamInfo<ReshapeCase>& c) { return std::string(c.param.name); });
+
+// Bodies leave in any order; the ones left are still followed where they go.
+TEST_F(CollisionEnterTest, TheBodiesLeftAfterOthersLeaveStillMeetWhatTheyReach) {
+  std::vector<host::physics::Rigidbody*> balls;
+  float x = 0.0f;
+  for (const char* name : {"A", "B", "C", "D"}) balls.push_back(&Ball(name, {x += 3.0f, 5, 0}, 0.5f));
+  for (host::physics::Rigidbody* ball : balls) Listen(*ball);
+  Listen(Sphere("Post", {0, 0, 0}, 0.5f));
+  EXPECT_THAT(Step(), IsEmpty());
+  balls[0]->GameObject().SetActive(false);
+  host::Destroy(balls[2]->GameObject());
+  balls[1]->Transform().SetPosition({0.9f, 0, 0});
+  balls[3]->Transform().SetPosition({-0.9f, 0, 0});
+  EXPECT_THAT(Step(), ElementsAre("B met Post", "Post met B", "D met Post", "Post met D"));
+}
+
 struct RemovalCase {
   const char* name;
   std::function<void(host::GameObject&)> remove;
