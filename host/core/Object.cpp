@@ -10,6 +10,7 @@ Object::~Object() {
 }
 
 void Object::MarkDestroyed() {
+  destroyed_ = true;
   lifetime_->alive = false;
   destroyedCount_.fetch_add(1, std::memory_order_relaxed);
 }

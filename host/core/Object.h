@@ -25,7 +25,7 @@ class Object {
   virtual const std::string& Name() const { return name_; }
   virtual void SetName(std::string name) { name_ = std::move(name); }
   int InstanceId() const { return instanceId_; }
-  bool IsDestroyed() const { return !lifetime_->alive; }
+  bool IsDestroyed() const { return destroyed_; }
   const std::shared_ptr<detail::Lifetime>& Lifetime() const { return lifetime_; }
   // How many objects have been destroyed so far: a holder of many raw pointers checks its
   // handles again only when this has moved, instead of touching every lifetime each frame.
@@ -39,6 +39,8 @@ class Object {
  private:
   std::string name_;
   int instanceId_ = 0;
+  // Beside the object, so that asking costs no read of the shared lifetime.
+  bool destroyed_ = false;
   std::shared_ptr<detail::Lifetime> lifetime_;
   static inline std::atomic<std::uint32_t> destroyedCount_{0};
 };

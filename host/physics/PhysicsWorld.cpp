@@ -248,7 +248,7 @@ bool PhysicsWorld::Sweep(const Rigidbody& body, Vector3 direction, float distanc
   for (const Collider* collider : body.colliders_) {
     if (!TakesPart(*collider)) continue;
     const geometry::Shape shape = collider->WorldShape();
-    const LayerMask meets = settings_.CollisionMaskOf(collider->GameObject().Layer());
+    const LayerMask meets = settings_.CollisionMaskOf(grid_.LayerOf(collider->proxy_));
     const auto another = [&](const Proxy& other) { return other.body != &body; };
     if (CastNearest(shape, unit, travel, meets, another, nearest)) striking = shape;
   }

@@ -15,10 +15,11 @@ const std::string& Component::Name() const { return gameObject_->Name(); }
 
 void Component::SetName(std::string name) { gameObject_->SetName(std::move(name)); }
 
-host::Engine& Component::Engine() const { return gameObject_->Engine(); }
+host::Engine& Component::Engine() const { return *engine_; }
 
 void Component::Attach(host::GameObject& owner, int instanceId) {
   gameObject_ = &owner;
+  engine_ = &owner.Engine();
   transform_ = owner.transform_;
   SetInstanceId(instanceId);
 }

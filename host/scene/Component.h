@@ -95,6 +95,8 @@ class Component : public Object {
   void RunInject(DiContainer& container);
 
   host::GameObject* gameObject_ = nullptr;
+  // Its object's, kept here: a crowd's components asking for the engine would each read their object.
+  host::Engine* engine_ = nullptr;
   // Kept here: physics and animation read it for thousands of components a frame, and going
   // through the object costs a cache miss each.
   host::Transform* transform_ = nullptr;
