@@ -1,5 +1,7 @@
 #include "game/health/EnemyHealthBarsIniter.h"
 
+#include <algorithm>
+
 #include "game/battle/EnemiesController.h"
 #include "game/health/DestructableObject.h"
 #include "game/player/PlayerEntity.h"
@@ -46,6 +48,7 @@ void EnemyHealthBarsIniter::InitHealthBars() {
   }
   for (DestructableObject* prop : props) GiveBar(_healthBarData, *prop);
   if (player) GiveBar(_playerHealthBarData, *player);
+  shown.reserve(healths.size());
 }
 
 void EnemyHealthBarsIniter::GiveBar(const PoolableObjectData* kind, IHealthDirecting& unit) {
@@ -58,13 +61,27 @@ void EnemyHealthBarsIniter::GiveBar(const PoolableObjectData* kind, IHealthDirec
     Engine().Log().Error("The health bar kind '" + kind->Path() + "' carries no UnitHealthbar");
     return;
   }
+  bar->OnShown.Add(this, &EnemyHealthBarsIniter::Show);
   bar->SetUnitData(unit);
   healths.emplace_back(bar);
+  if (bar->SliderActivity()) Show(*bar);
+}
+
+void EnemyHealthBarsIniter::Show(UnitHealthbar& bar) {
+  const auto listed = [&bar](const host::Ref<UnitHealthbar>& on) { return on.Get() == &bar; };
+  if (std::ranges::none_of(shown, listed)) shown.emplace_back(&bar);
 }
 
 void EnemyHealthBarsIniter::OnUpdate() {
-  for (const host::Ref<UnitHealthbar>& bar : healths) {
-    if (UnitHealthbar* live = bar.Get()) live->TickUpdate();
+  for (std::size_t i = 0; i < shown.size();) {
+    UnitHealthbar* live = shown[i].Get();
+    if (live != nullptr) live->TickUpdate();
+    if (live != nullptr && live->SliderActivity()) {
+      ++i;
+      continue;
+    }
+    shown[i] = shown.back();
+    shown.pop_back();
   }
   for (const host::Ref<IOnTickUpdater>& ticker : tickables) {
     if (IOnTickUpdater* live = ticker.Get()) live->TickUpdate();

@@ -16,7 +16,7 @@ class EnemiesController;
 class PlayerEntity;
 
 // Hands a pooled bar to every enemy, destructible prop and the player once the roster has
-// registered the enemies, and steps the bars and the listed tickers every frame.
+// registered the enemies, and steps the bars on show and the listed tickers every frame.
 class EnemyHealthBarsIniter : public host::Component {
  public:
   void Init(EnemiesController* enemiesController, Quillworks::ObjectPool::ObjectPoolController* objectPool);
@@ -38,10 +38,14 @@ class EnemyHealthBarsIniter : public host::Component {
 
  private:
   void GiveBar(const Quillworks::ObjectPool::PoolableObjectData* kind, IHealthDirecting& unit);
+  void Show(UnitHealthbar& bar);
 
   std::vector<host::Ref<IOnTickUpdater>> tickables;
   host::Ref<PlayerEntity> player;
   host::Ref<EnemiesController> _enemiesController;
   std::vector<host::Ref<UnitHealthbar>> healths;
+  // A hidden bar's step does nothing: a crowd's bars, hidden most of the time, are not read each
+  // frame. A bar leaves at the first step that finds it hidden.
+  std::vector<host::Ref<UnitHealthbar>> shown;
   host::Ref<Quillworks::ObjectPool::ObjectPoolController> _objectPool;
 };

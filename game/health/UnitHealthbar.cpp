@@ -68,6 +68,8 @@ void UnitHealthbar::UpdateTimer(float tick) {
 }
 
 void UnitHealthbar::SetActivity(bool active) {
+  const bool comesOnShow = active && !sliderActivity;
   sliderActivity = active;
   sliderBack->GameObject().SetActive(active);
+  if (comesOnShow) OnShown.Raise(*this);
 }

@@ -7,6 +7,7 @@
 #include "game/health/IOnTickUpdater.h"
 #include "game/health/Timer.h"
 #include "host/camera/Camera.h"
+#include "host/core/Event.h"
 #include "host/core/Ref.h"
 #include "host/scene/Transform.h"
 #include "host/ui/Image.h"
@@ -23,6 +24,9 @@ class UnitHealthbar : public HealthbarListener, public IOnTickUpdater {
   void UpdatePosition();
   void UpdateTimer(float tick);
   bool SliderActivity() const { return sliderActivity; }
+
+  // Raised when the bar comes on show.
+  host::Event<UnitHealthbar&> OnShown;
 
   static void RegisterType(host::content::TypeRegistry& registry);
 

@@ -91,6 +91,22 @@ TEST(UnitHealthbarTimerTest, ALowHitKeepsTheTimerOfAnEarlierHitAndAPausedGameFre
   EXPECT_FALSE(Shown(bar)) << "the first hit's timer ran out; the low hit started none";
 }
 
+// Only bars on show are stepped: one that has hidden again must be stepped again from its next hit,
+// once a frame.
+TEST(UnitHealthbarTimerTest, ABarHiddenAgainShowsForItsFullTimeAtTheNextHit) {
+  health_test::BarLevel level;
+  HealthSystemLogic::HealthSystem& orc = level.HealthOf("Orc");
+  UnitHealthbar& bar = level.Bar("Orc");
+  for (int hit = 1; hit <= 3; ++hit) {
+    orc.TakeDamage(5.0f);
+    level.engine.RunFrames(9);
+    EXPECT_TRUE(Shown(bar)) << "0.9 s after hit " << hit;
+    level.engine.RunFrames(1);
+    EXPECT_FALSE(Shown(bar)) << "1 s after hit " << hit;
+    level.engine.RunFrames(5);
+  }
+}
+
 TEST(UnitHealthbarPlacementTest, AShownBarFollowsItsUnitOnTheScreenAndAHiddenOneStaysPut) {
   health_test::BarLevel level;
   UnitHealthbar& bar = level.Bar("Crate");
